@@ -261,7 +261,7 @@ Engine& engine();
 inline Time& time() { return engine().time(); }
 inline float dt() { return engine().time().dt; }
 inline Input& input() { return engine().input(); }
-inline Random& random() { return engine().random(); }
+inline Random& rng() { return engine().random(); }  // not random(): that is POSIX
 inline Camera& camera() { return engine().camera(); }
 inline Object* find(std::string_view path) { return engine().find(path); }
 inline Object* load(std::string_view path) { return engine().load(path); }

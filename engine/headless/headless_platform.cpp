@@ -119,10 +119,10 @@ const SimAudio::Voice* SimAudio::voice(VoiceId v) const {
 }
 
 void SimAudio::set_voice(VoiceId v, float volume, float pan) {
-  if (auto* p = const_cast<Voice*>(voice(v))) {
-    p->volume = clamp01(volume);
-    p->pan = std::clamp(pan, -1.0f, 1.0f);
-  }
+  auto it = std::find_if(voices_.begin(), voices_.end(), [v](const Voice& x) { return x.id == v; });
+  if (it == voices_.end()) return;
+  it->volume = clamp01(volume);
+  it->pan = std::clamp(pan, -1.0f, 1.0f);
 }
 
 void SimAudio::stop(VoiceId v) {

@@ -155,12 +155,12 @@ bool SilentAudio::add_clip(const std::string& name, const ClipData& data) {
 }
 
 bool SilentAudio::load_clip_file(const std::string& name, const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav_format;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buf, &len)) return false;
-  const Uint32 frame_bytes = std::max(1u, Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels));
-  clip_us_[name] = seconds_to_us(double(len / frame_bytes) / std::max(1, spec.freq));
+  if (!SDL_LoadWAV(file.string().c_str(), &wav_format, &buf, &len)) return false;
+  const Uint32 frame_bytes = std::max(1u, Uint32(SDL_AUDIO_BITSIZE(wav_format.format) / 8 * wav_format.channels));
+  clip_us_[name] = seconds_to_us(double(len / frame_bytes) / std::max(1, wav_format.freq));
   SDL_FreeWAV(buf);
   return true;
 }

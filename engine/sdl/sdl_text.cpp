@@ -150,27 +150,27 @@ void SdlText::render(Face& f, char32_t cp, Glyph& g) {
   g.dy = y0;
 }
 
-void SdlText::layout(Face& f, const DrawText& text, float wrap_width) {
-  items_.clear();
-  lines_.clear();
-  for (const TextRun& run : text.runs) {
-    for (size_t i = 0; i < run.text.size();) {
-      char32_t cp = next_code_point(run.text, i);
-      if (cp == '\r') continue;
-      float adv = cp == '\n' ? 0.0f : float(glyph(f, cp).advance);
-      items_.push_back(Item{cp, run.color, adv});
-    }
+void SdlText::add_items(Face& f, const std::string& utf8, Color color) {
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = next_code_point(utf8, i);
+    if (cp == '\r') continue;
+    float adv = cp == '\n' ? 0.0f : float(glyph(f, cp).advance);
+    items_.push_back(Item{cp, color, adv});
   }
+}
+
+void SdlText::break_lines(float wrap_width) {
+  lines_.clear();
   size_t begin = 0;
   for (size_t i = 0; i <= items_.size(); ++i) {
     if (i == items_.size() || items_[i].cp == '\n') {
-      lay_paragraph(f, begin, i, wrap_width);
+      lay_paragraph(begin, i, wrap_width);
       begin = i + 1;
     }
   }
 }
 
-void SdlText::lay_paragraph(Face&, size_t begin, size_t end, float wrap_width) {
+void SdlText::lay_paragraph(size_t begin, size_t end, float wrap_width) {
   if (begin == end) {
     lines_.push_back(Line{begin, end, 0});
     return;
@@ -207,7 +207,7 @@ void SdlText::lay_paragraph(Face&, size_t begin, size_t end, float wrap_width) {
 Vec2 SdlText::measure(const std::string& utf8, int font_size) {
   Face* f = face(font_size);
   if (!f) {
-    // No font: the same estimate the headless backend uses.
+    // No font: roughly the headless estimate, so layout keeps its shape.
     const float em = float(std::max(font_size, 0));
     int lines = 1;
     float line = 0, widest = 0;
@@ -218,9 +218,9 @@ Vec2 SdlText::measure(const std::string& utf8, int font_size) {
     }
     return {std::max(widest, line), float(lines) * 1.2f * em};
   }
-  DrawText t;
-  t.runs.push_back(TextRun{utf8, Color{}});
-  layout(*f, t, 0);
+  items_.clear();
+  add_items(*f, utf8, Color{});
+  break_lines(0);
   float widest = 0;
   for (const Line& l : lines_) widest = std::max(widest, l.width);
   return {widest, float(lines_.size() * f->line_skip)};
@@ -229,7 +229,9 @@ Vec2 SdlText::measure(const std::string& utf8, int font_size) {
 void SdlText::draw(const DrawText& text, int screen_h) {
   Face* f = face(text.font_size);
   if (!f) return;
-  layout(*f, text, text.wrap ? text.w : 0);
+  items_.clear();
+  for (const TextRun& run : text.runs) add_items(*f, run.text, run.color);
+  break_lines(text.wrap ? text.w : 0);
 
   const float line_h = float(f->line_skip);
   const float block_h = line_h * float(lines_.size());

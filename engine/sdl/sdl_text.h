@@ -69,9 +69,11 @@ class SdlText : public TextMeasure {
   Face* face(int size);
   Glyph& glyph(Face& f, char32_t cp);
   void render(Face& f, char32_t cp, Glyph& g);
-  /// Fills items_ and lines_; wraps at wrap_width when it is > 0.
-  void layout(Face& f, const DrawText& text, float wrap_width);
-  void lay_paragraph(Face& f, size_t begin, size_t end, float wrap_width);
+  /// Appends the code points of a run to items_ with their advances.
+  void add_items(Face& f, const std::string& utf8, Color color);
+  /// Splits items_ into lines_ at "\n", and at wrap_width when it is > 0.
+  void break_lines(float wrap_width);
+  void lay_paragraph(size_t begin, size_t end, float wrap_width);
 
   SDL_Renderer* renderer_;
   std::filesystem::path font_path_;

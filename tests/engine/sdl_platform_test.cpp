@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -264,6 +266,67 @@ TEST(SdlPlatformScreenshotTest, NothingPresentedMeansNoScreenshot) {
   o.data_dir = std::filesystem::path(testing::TempDir()) / "sdl_shot_data";
   SdlPlatform p(o);
   EXPECT_FALSE(p.screenshot(std::filesystem::path(testing::TempDir()) / "never.png"));
+}
+
+TEST(SdlMixerTest, VoicesAreMixerChannelsWithStaleIdsStopped) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  // The dummy driver mixes without a sound card, so the mixer path runs anywhere.
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlOptions o;
+  o.width = 320, o.height = 200, o.vsync = false;
+  o.data_dir = std::filesystem::path(testing::TempDir()) / "sdl_mixer_data";
+  SdlPlatform p(o);
+  if (driver) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(p.stats().audio_device);
+  AudioDevice& a = p.audio();
+
+  // Ten seconds: long enough that nothing ends while the test runs.
+  ClipData c;
+  c.rate = 22050;
+  c.channels = 2;
+  c.samples.assign(size_t(22050) * 2 * 10, 0);
+  ASSERT_TRUE(a.add_clip("drone", c));
+  EXPECT_NEAR(a.clip_seconds("drone"), 10.0, 0.01);
+  EXPECT_EQ(a.play("nothing", 1, 0, false), -1);
+
+  VoiceId first = a.play("drone", 0.5f, -1.0f, false);
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(a.playing(first));
+  a.set_voice(first, 1.0f, 0.5f);
+  a.stop(first);
+  EXPECT_FALSE(a.playing(first));
+  // The freed channel is taken again; the old id must not read as the new voice.
+  VoiceId second = a.play("drone", 1, 0, true);
+  ASSERT_GE(second, 0);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(a.playing(second));
+  EXPECT_FALSE(a.playing(first));
+  a.stop(first);  // stopping a stale id leaves the new voice alone
+  EXPECT_TRUE(a.playing(second));
+
+  std::vector<VoiceId> all{second};
+  for (VoiceId v; (v = a.play("drone", 1, 0, false)) >= 0;) all.push_back(v);
+  EXPECT_EQ(int(all.size()), 48);
+  EXPECT_EQ(a.voices_playing(), 48);
+
+  // Files go through the mixer's own loader.
+  auto wav = std::filesystem::path(testing::TempDir()) / "mixer_click.wav";
+  std::vector<Uint8> silence(44100 * 2 / 4, 0);  // 0.25 s
+  SDL_RWops* out = SDL_RWFromFile(wav.string().c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  auto w32 = [&](Uint32 v) { SDL_WriteLE32(out, v); };
+  auto w16 = [&](Uint16 v) { SDL_WriteLE16(out, v); };
+  SDL_RWwrite(out, "RIFF", 1, 4), w32(36 + Uint32(silence.size())), SDL_RWwrite(out, "WAVEfmt ", 1, 8);
+  w32(16), w16(1), w16(1), w32(44100), w32(88200), w16(2), w16(16);
+  SDL_RWwrite(out, "data", 1, 4), w32(Uint32(silence.size()));
+  SDL_RWwrite(out, silence.data(), 1, silence.size());
+  SDL_RWclose(out);
+  EXPECT_TRUE(a.load_clip_file("click", wav));
+  EXPECT_NEAR(a.clip_seconds("click"), 0.25, 0.01);
+  EXPECT_FALSE(a.load_clip_file("gone", wav.parent_path() / "no_such_sound.wav"));
 }
 
 }  // namespace

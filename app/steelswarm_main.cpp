@@ -1,0 +1,134 @@
+// The game executable: parses the command line, opens a window (or runs
+// headless), registers the content and runs the frame loop.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/headless/headless_platform.h"
+#include "engine/sdl/sdl_platform.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void on_signal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::parse(args);
+  if (!parsed.error.empty()) {
+    std::cerr << parsed.error << "\n";
+    return 2;
+  }
+  const app::Options& opt = parsed.options;
+  if (opt.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << "steelswarm " << STEELSWARM_VERSION << "\n";
+    return 0;
+  }
+
+  std::filesystem::path data_dir = opt.data_dir.empty() ? app::default_data_dir() : opt.data_dir;
+  std::error_code ec;
+  std::filesystem::create_directories(data_dir, ec);
+  if (ec) {
+    std::cerr << "steelswarm: cannot create the data folder " << data_dir << ": " << ec.message() << "\n";
+    return 1;
+  }
+
+  content::register_all();
+
+  std::unique_ptr<eng::Platform> platform;
+  if (opt.headless) {
+    platform = std::make_unique<eng::HeadlessPlatform>(data_dir, 20000, opt.width, opt.height);
+  } else {
+    eng::SdlOptions so;
+    so.width = opt.width;
+    so.height = opt.height;
+    so.fullscreen = opt.fullscreen;
+    so.data_dir = data_dir;
+    so.content_dir = content::content_dir(argv[0]);
+    try {
+      platform = std::make_unique<eng::SdlPlatform>(so);
+    } catch (const std::exception& e) {
+      std::cerr << "steelswarm: cannot open a window (" << e.what()
+                << "). Run with --headless to play without one.\n";
+      return 1;
+    }
+  }
+
+  std::signal(SIGINT, on_signal);
+  std::signal(SIGTERM, on_signal);
+
+  int exit_code = 0;
+  std::string ended = "completed";
+  nlohmann::json summary;
+  {
+    eng::Engine engine(*platform, opt.seed);
+    content::RunSettings rs;
+    rs.platform_android = opt.platform == "android";
+    rs.offline = opt.offline;
+    rs.server_host = opt.server_host;
+    rs.server_port = opt.server_port;
+    content::apply_run_settings(rs);
+    bool started = opt.scene.empty() ? engine.load_scene(0) : engine.load_scene(opt.scene);
+    if (!started) {
+      std::cerr << "steelswarm: no scene named '" << opt.scene << "'\n";
+      return 2;
+    }
+    int64_t max_frames = opt.frames ? *opt.frames : -1;
+    if (opt.seconds && opt.headless) {
+      int64_t f = static_cast<int64_t>(std::llround(*opt.seconds / eng::Time::kStep));
+      max_frames = max_frames < 0 ? f : std::min(max_frames, f);
+    }
+    int64_t frames = 0;
+    for (;;) {
+      if (max_frames >= 0 && frames >= max_frames) break;
+      if (opt.seconds && !opt.headless && engine.time().unscaled_now() >= *opt.seconds) break;
+      if (g_stop) {
+        ended = "signal";
+        break;
+      }
+      bool go = engine.frame();
+      ++frames;
+      if (!go) {
+        ended = "quit";
+        break;
+      }
+    }
+    if (!opt.screenshot.empty()) {
+      if (opt.headless) {
+        std::cerr << "steelswarm: --screenshot needs a window; nothing was written\n";
+        exit_code = 1;
+      } else if (!platform->screenshot(opt.screenshot)) {
+        std::cerr << "steelswarm: could not write the screenshot " << opt.screenshot << "\n";
+        exit_code = 1;
+      }
+    }
+    summary["version"] = STEELSWARM_VERSION;
+    summary["mode"] = opt.headless ? "headless" : "windowed";
+    summary["ended"] = ended;
+    summary["frames"] = frames;
+    summary["game_seconds"] = engine.time().now();
+    summary["real_seconds"] = engine.time().unscaled_now();
+    summary["seed"] = opt.seed;
+    summary["scene"] = engine.scene_name();
+    summary["scene_index"] = engine.scene_index();
+    summary["objects"] = engine.object_count();
+    summary["components"] = engine.component_count();
+    summary["screenshot"] = opt.screenshot.empty() ? nlohmann::json(nullptr) : nlohmann::json(opt.screenshot);
+    content::add_summary(summary);
+  }
+  if (opt.summary_json) std::cout << summary.dump() << std::endl;
+  return exit_code;
+}

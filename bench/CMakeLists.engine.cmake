@@ -1,0 +1,2 @@
+add_executable(engine_bench ${CMAKE_CURRENT_SOURCE_DIR}/engine_bench.cpp)
+target_link_libraries(engine_bench PRIVATE eng_headless benchmark::benchmark_main)

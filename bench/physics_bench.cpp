@@ -1,0 +1,3 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/physics.h"

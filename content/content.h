@@ -1,0 +1,29 @@
+// The game's content: templates and scenes registered under their
+// resource paths and names, and the settings a run takes from the command line.
+#pragma once
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace content {
+
+/// Registers every template and scene (once per process; repeated calls are no-ops).
+void register_all();
+
+/// Where images and sounds of the content live: $STEELSWARM_CONTENT_DIR, else the
+/// "content" folder beside the executable, else the source tree's.
+std::filesystem::path content_dir(const char* argv0);
+
+struct RunSettings {
+  bool platform_android = false;
+  bool offline = false;
+  std::string server_host;
+  int server_port = 0;
+};
+void apply_run_settings(const RunSettings& s);
+const RunSettings& run_settings();
+
+/// Adds content-specific fields to the run summary printed by --summary-json.
+void add_summary(nlohmann::json& out);
+
+}  // namespace content

@@ -1,0 +1,120 @@
+// Runs the real executable: headless summary, bad options, a window screenshot.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+#include <algorithm>
+#include <string>
+
+namespace {
+struct RunResult {
+  int code = -1;
+  std::string out;
+};
+
+RunResult run(const std::string& args) {
+  std::string cmd = std::string(STEELSWARM_BIN) + " " + args + " 2>/dev/null";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int st = pclose(p);
+  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string temp_dir(const char* name) {
+  auto d = std::filesystem::temp_directory_path() / (std::string("steelswarm-app-") + name + "-" + std::to_string(getpid()));
+  std::filesystem::create_directories(d);
+  return d.string();
+}
+}  // namespace
+
+TEST(App, HeadlessRunPrintsOneJsonLine) {
+  RunResult r = run("--headless --seconds 10 --summary-json --data-dir " + temp_dir("headless"));
+  ASSERT_EQ(r.code, 0) << r.out;
+  ASSERT_FALSE(r.out.empty());
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line";
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["frames"], 500);
+  EXPECT_NEAR(j["game_seconds"].get<double>(), 10.0, 1e-6);
+  EXPECT_EQ(j["mode"], "headless");
+}
+
+TEST(App, SameSeedSameStateDifferentSeedDifferentState) {
+  std::string dir = " --data-dir " + temp_dir("det");
+  auto a = nlohmann::json::parse(run("--headless --frames 400 --seed 7 --summary-json" + dir).out);
+  auto b = nlohmann::json::parse(run("--headless --frames 400 --seed 7 --summary-json" + dir).out);
+  auto c = nlohmann::json::parse(run("--headless --frames 400 --seed 8 --summary-json" + dir).out);
+  ASSERT_TRUE(a.contains("state_hash"));
+  EXPECT_EQ(a["state_hash"], b["state_hash"]);
+  EXPECT_NE(a["state_hash"], c["state_hash"]);
+}
+
+TEST(App, UnknownOptionExitsTwoNamingHelp) {
+  std::string cmd = std::string(STEELSWARM_BIN) + " --bogus 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512] = {};
+  size_t n = fread(buf, 1, sizeof buf - 1, p);
+  int st = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(st), 2);
+  std::string text(buf, n);
+  EXPECT_NE(text.find("--help"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line";
+}
+
+TEST(App, ServerPlaceholderAnswersHelp) {
+  std::string cmd = std::string(STEELSWARM_SERVER_BIN) + " --help >/dev/null 2>&1";
+  EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+}
+
+TEST(AppWindow, ScreenshotShowsTheDemoWithText) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  std::string file = temp_dir("shot") + "/shot.png";
+  std::filesystem::remove(file);
+  RunResult r = run("--seconds 3 --screenshot " + file + " --data-dir " + temp_dir("shotdata"));
+  ASSERT_EQ(r.code, 0);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  ASSERT_NE(raw, nullptr) << IMG_GetError();
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_NE(s, nullptr);
+  auto px = [&](int x, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // Not blank: many different colours over the whole picture.
+  std::set<uint32_t> colours;
+  for (int y = 0; y < s->h; y += 4)
+    for (int x = 0; x < s->w; x += 4) {
+      auto c = px(x, y);
+      colours.insert(uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | uint32_t(c[2]));
+    }
+  EXPECT_GT(colours.size(), 20u);
+  // Text: the title band at the top holds bright, anti-aliased glyph pixels.
+  int bright = 0, grey_levels = 0;
+  std::set<int> levels;
+  for (int y = 0; y < s->h / 8; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      auto c = px(x, y);
+      if (c[0] > 200 && c[1] > 200 && c[2] > 200) ++bright;
+      if (c[0] == c[1] && c[1] == c[2]) levels.insert(c[0]);
+    }
+  grey_levels = int(levels.size());
+  EXPECT_GT(bright, 200) << "title text pixels";
+  EXPECT_GT(grey_levels, 8) << "anti-aliased edges";
+  SDL_FreeSurface(s);
+}

@@ -1,0 +1,40 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+using app::parse;
+
+TEST(Options, AcceptsEveryOption) {
+  auto r = parse({"--headless", "--frames", "10", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x",
+                  "--window", "800x480", "--fullscreen", "--server", "127.0.0.1:6666", "--offline", "--screenshot",
+                  "a.png", "--summary-json", "--platform", "android", "--scene", "演示"});
+  ASSERT_EQ(r.error, "");
+  const auto& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(*o.frames, 10);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.data_dir, "/tmp/x");
+  EXPECT_EQ(o.width, 800);
+  EXPECT_EQ(o.height, 480);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.server_host, "127.0.0.1");
+  EXPECT_EQ(o.server_port, 6666);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_TRUE(o.summary_json);
+  EXPECT_EQ(o.platform, "android");
+  EXPECT_EQ(o.scene, "演示");
+}
+
+TEST(Options, RejectsBadInputNamingHelp) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},         {"--frames"},           {"--frames", "-1"},      {"--frames", "x"},
+      {"--seconds", "nan"}, {"--window", "800"},   {"--window", "10x10"},   {"--server", "host"},
+      {"--server", ":1"},  {"--server", "h:70000"}, {"--platform", "ios"}, {"--data-dir"},
+  };
+  for (const auto& args : bad) {
+    auto r = parse(args);
+    EXPECT_NE(r.error.find("--help"), std::string::npos) << args[0];
+  }
+}
