@@ -34,6 +34,10 @@ std::string usage() {
          "  --offline            do not connect to the game server\n"
          "  --platform pc|android  controls and layout of that platform (android: touch joysticks)\n"
          "  --scene NAME         start in the scene with that name\n"
+         "  --mode N             start a run in game mode N from the main menu:\n"
+         "                       0 冒险模式, 1 无尽模式, 2 防御模式, 3 自定义模式, 4 无尽梦魇, 5 多人模式_无尽\n"
+         "  --vehicle ID         the vehicle of that run\n"
+         "  --debug              debug mode (debug keys and entries)\n"
          "  --screenshot FILE    write a PNG of the window after the run\n"
          "  --summary-json       print one JSON line describing the run at exit\n";
 }
@@ -104,6 +108,16 @@ ParseResult parse(const std::vector<std::string>& args) {
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       o.scene = v;
+    } else if (a == "--mode") {
+      int64_t n;
+      if (!value(v) || !to_int(v, n) || n < 0 || n > 5) return fail("--mode needs a game mode from 0 to 5");
+      o.mode = int(n);
+    } else if (a == "--vehicle") {
+      int64_t n;
+      if (!value(v) || !to_int(v, n) || n < 0 || n > 1000000) return fail("--vehicle needs a vehicle id");
+      o.vehicle = int(n);
+    } else if (a == "--debug") {
+      o.debug = true;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;

@@ -25,6 +25,9 @@ struct Options {
   bool summary_json = false;
   std::string platform = "pc";      // "pc" or "android" (touch controls on a PC)
   std::string scene;                // start scene by name instead of the boot scene
+  int mode = -1;                    // start a run in this game mode (0-5) from the main menu
+  int vehicle = -1;                 // the vehicle of that run
+  bool debug = false;               // debug mode: debug keys and catalogue entries
 };
 
 struct ParseResult {

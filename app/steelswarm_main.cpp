@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
       }
     }
     summary["version"] = STEELSWARM_VERSION;
-    summary["mode"] = opt.headless ? "headless" : "windowed";
+    summary["backend"] = opt.headless ? "headless" : "windowed";
     summary["ended"] = ended;
     summary["frames"] = frames;
     summary["game_seconds"] = engine.time().now();

@@ -765,6 +765,30 @@ void Engine::run_routines() {
 
 // ---------------------------------------------------------------- frame
 
+uint64_t Engine::state_hash() const {
+  uint64_t h = 1469598103934665603ULL;
+  auto mix = [&](const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+  };
+  mix(&time_.now_us, sizeof time_.now_us);
+  mix(&time_.frame, sizeof time_.frame);
+  for (const ObjSlot& s : objects_) {
+    const Object* o = s.obj.get();
+    if (!o || o->prototype_) continue;
+    mix(o->name.data(), o->name.size());
+    uint8_t flags = uint8_t(o->active_self_) | uint8_t(o->doomed_) << 1;
+    mix(&flags, 1);
+    Vec3 p = o->position();
+    float a = o->angle();
+    mix(&p, sizeof p);
+    mix(&a, sizeof a);
+    size_t nc = o->comps_.size();
+    mix(&nc, sizeof nc);
+  }
+  return h;
+}
+
 void Engine::run_first_runs() {
   std::vector<Handle> list;
   list.swap(pending_first_);

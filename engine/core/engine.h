@@ -111,6 +111,9 @@ class Engine {
   const std::vector<Ref<Object>>& roots() const { return roots_; }
   std::vector<Ref<Object>>& roots_mut() { return roots_; }
   size_t object_count() const { return live_objects_; }
+  /// A hash of every scene object's name, activity and transform, and of the clock:
+  /// equal seeds and inputs give equal hashes.
+  uint64_t state_hash() const;
   size_t component_count() const { return live_components_; }
 
   // ---- templates ----

@@ -106,7 +106,7 @@ class PhysicsWorld {
   static constexpr int kIgnoreQueriesLayer = 2;
   static constexpr uint32_t kDefaultQueryMask = kAllLayers & ~(1u << kIgnoreQueriesLayer);
 
-  /// Edge of a broadphase grid cell in world units (4 by default); takes effect at the next step.
+  /// Edge of a broadphase grid cell in world units (4 by default).
   void set_cell_size(float s);
   float cell_size() const;
 

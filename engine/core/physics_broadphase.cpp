@@ -81,7 +81,7 @@ void PhysicsWorld::Impl::set_grid(uint32_t s, Grid g) {
     case Grid::Static: statics.remove(s, vols[s].grid_cells); break;
     case Grid::BigStatic: drop(big_static, s); break;
     case Grid::BigMoving: drop(big_moving, s); break;
-    case Grid::Moving: moving_stale = true; break;
+    case Grid::Moving:  // entries left in the moving grid are skipped once the slot is invalid
     case Grid::None: break;
   }
   h.grid = g;
@@ -92,7 +92,7 @@ void PhysicsWorld::Impl::set_grid(uint32_t s, Grid g) {
       break;
     case Grid::BigStatic: big_static.push_back(s); break;
     case Grid::BigMoving: big_moving.push_back(s); break;
-    case Grid::Moving: moving_stale = true; break;
+    case Grid::Moving:  // joins at the next step; queries find it in the pending list until then
     case Grid::None: break;
   }
 }

@@ -204,9 +204,10 @@ bool contact(const Geo& a, Vec2 off_a, const Geo& b, Vec2 off_b, Vec2& normal, f
     wm.Initialize(&m, xf, first.radius(), xf, second.radius());
     float sep = wm.separations[0];
     for (int i = 1; i < m.pointCount; ++i) sep = std::min(sep, wm.separations[i]);
+    if (sep >= 0) return false;  // cores only touch
     Vec2 n = vec(wm.normal);
     if (flip) n = -n;
-    if (sep < 0 && n.sq_length() > 0.5f) {
+    if (n.sq_length() > 0.5f) {
       normal = n;
       depth = -sep;
       return true;

@@ -231,7 +231,7 @@ struct VolSlot {
   uint64_t serial = 0;  // changes with every registration
   uint32_t id = 0;
   uint64_t tver = ~0ull;       // object transform version the geometry was built from
-  uint64_t body_epoch = ~0ull;  // body registrations the body was resolved against
+  bool resolve = true;          // look up the body again (a body came or went above it)
   ShapeParams params;
   Geo geo;
   CellRange grid_cells;  // where it sits in the static grid
@@ -267,7 +267,6 @@ struct PhysicsWorld::Impl {
 
   std::vector<phys::BodySlot> bodies;
   std::vector<int32_t> free_bodies;
-  uint64_t body_epoch = 1;
 
   std::vector<phys::VolSlot> vols;
   std::vector<phys::Hot> hot;
@@ -298,6 +297,8 @@ struct PhysicsWorld::Impl {
   phys::CellRange cells_of(const phys::Aabb& b) const;
   /// Slot of the registered body a volume belongs to, or -1.
   int32_t resolve_body(const Volume& v) const;
+  /// Makes the volumes under an object look up their body again at the next step.
+  void rebind_subtree(const Object& o);
   /// Re-reads a volume's layer, trigger flag, body and (when changed) world shape.
   void refresh_volume(uint32_t s);
   void set_grid(uint32_t s, phys::Grid g);

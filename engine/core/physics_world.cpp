@@ -109,7 +109,7 @@ void PhysicsWorld::add_body(Body& b) {
   w.bodies[s] = {&b, &b.object(), 0, {}};
   b.world_ = this;
   b.slot_ = s;
-  ++w.body_epoch;
+  w.rebind_subtree(b.object());
 }
 
 void PhysicsWorld::remove_body(Body& b) {
@@ -119,7 +119,7 @@ void PhysicsWorld::remove_body(Body& b) {
   w.free_bodies.push_back(b.slot_);
   b.world_ = nullptr;
   b.slot_ = -1;
-  ++w.body_epoch;
+  w.rebind_subtree(b.object());
 }
 
 void PhysicsWorld::add_volume(Volume& v) {
@@ -177,6 +177,17 @@ int32_t PhysicsWorld::Impl::resolve_body(const Volume& v) const {
   return -1;
 }
 
+void PhysicsWorld::Impl::rebind_subtree(const Object& o) {
+  const TypeInfo& vt = Volume::static_type();
+  for (Component* c : o.components())
+    if (c && c->type().is_a(vt)) {
+      auto* v = static_cast<Volume*>(c);
+      if (v->world_ == self && v->slot_ >= 0) vols[v->slot_].resolve = true;
+    }
+  for (const Ref<Object>& child : o.children())
+    if (const Object* ch = child.get()) rebind_subtree(*ch);
+}
+
 void PhysicsWorld::Impl::refresh_volume(uint32_t s) {
   VolSlot& vs = vols[s];
   Hot& h = hot[s];
@@ -186,9 +197,9 @@ void PhysicsWorld::Impl::refresh_volume(uint32_t s) {
   h.trigger = v.trigger;
   uint64_t tv = o.transform_version();
   bool moved = tv != vs.tver;
-  if (moved || vs.body_epoch != body_epoch) {
+  if (moved || vs.resolve) {  // moving also covers a new parent
     h.body = resolve_body(v);
-    vs.body_epoch = body_epoch;
+    vs.resolve = false;
   }
   ShapeParams p{v.shape, v.center, v.radius, v.size, v.height};
   bool changed = moved || !(p == vs.params);
@@ -229,6 +240,12 @@ void PhysicsWorld::Impl::integrate(float dt) {
 
 void PhysicsWorld::Impl::separate() {
   if (solid.empty()) return;
+  // Relax in pair order, so the outcome does not depend on how the grid met the pairs.
+  auto key = [&](const Candidate& c) {
+    uint32_t a = vols[c.a].id, b = vols[c.b].id;
+    return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
+  };
+  std::sort(solid.begin(), solid.end(), [&](const Candidate& x, const Candidate& y) { return key(x) < key(y); });
   bool pushed = false;
   for (int iter = 0; iter < kSeparationIterations; ++iter) {
     for (const Candidate& c : solid) {

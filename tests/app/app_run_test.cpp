@@ -49,7 +49,7 @@ TEST(App, HeadlessRunPrintsOneJsonLine) {
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["frames"], 500);
   EXPECT_NEAR(j["game_seconds"].get<double>(), 10.0, 1e-6);
-  EXPECT_EQ(j["mode"], "headless");
+  EXPECT_EQ(j["backend"], "headless");
 }
 
 TEST(App, SameSeedSameStateDifferentSeedDifferentState) {

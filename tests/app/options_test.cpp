@@ -7,7 +7,7 @@ using app::parse;
 TEST(Options, AcceptsEveryOption) {
   auto r = parse({"--headless", "--frames", "10", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x",
                   "--window", "800x480", "--fullscreen", "--server", "127.0.0.1:6666", "--offline", "--screenshot",
-                  "a.png", "--summary-json", "--platform", "android", "--scene", "演示"});
+                  "a.png", "--summary-json", "--platform", "android", "--scene", "演示", "--mode", "3", "--vehicle", "101", "--debug"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -25,6 +25,9 @@ TEST(Options, AcceptsEveryOption) {
   EXPECT_TRUE(o.summary_json);
   EXPECT_EQ(o.platform, "android");
   EXPECT_EQ(o.scene, "演示");
+  EXPECT_EQ(o.mode, 3);
+  EXPECT_EQ(o.vehicle, 101);
+  EXPECT_TRUE(o.debug);
 }
 
 TEST(Options, RejectsBadInputNamingHelp) {
@@ -32,6 +35,7 @@ TEST(Options, RejectsBadInputNamingHelp) {
       {"--bogus"},         {"--frames"},           {"--frames", "-1"},      {"--frames", "x"},
       {"--seconds", "nan"}, {"--window", "800"},   {"--window", "10x10"},   {"--server", "host"},
       {"--server", ":1"},  {"--server", "h:70000"}, {"--platform", "ios"}, {"--data-dir"},
+      {"--mode", "6"},     {"--mode", "-1"},        {"--vehicle", "x"},
   };
   for (const auto& args : bad) {
     auto r = parse(args);
