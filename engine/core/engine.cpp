@@ -31,7 +31,7 @@ Engine* g_current = nullptr;
 struct CloneMap {
   std::unordered_map<uint64_t, Handle> objects, components;
 };
-thread_local CloneMap* g_clone_map = nullptr;
+CloneMap* g_clone_map = nullptr;
 }  // namespace
 
 void define_scene(int build_index, std::string name, SceneBuilder builder) {
@@ -53,7 +53,7 @@ std::vector<std::string> template_paths() {
 }
 
 namespace detail {
-thread_local bool g_cloning = false;
+bool g_cloning = false;
 Object* object_at(Handle h) { return g_current ? g_current->object_at(h) : nullptr; }
 Component* component_at(Handle h) { return g_current ? g_current->component_at(h) : nullptr; }
 Handle remap_object(Handle h) {
@@ -152,6 +152,7 @@ Engine::~Engine() {
     if (rec.h) rec.h.destroy();
   routines_.clear();
   timers_.clear();
+  slots_.clear();
   presentation_.reset();
   physics_.reset();
   for (auto& s : comps_) s.comp.reset();

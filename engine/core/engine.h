@@ -151,6 +151,16 @@ class Engine {
 
   static Engine* current();
 
+  /// Per-engine state of a subsystem (UI, renderers), made on first use and
+  /// destroyed with the engine, after every object's destroy callbacks.
+  template <class T>
+  T& slot() {
+    static const char key = 0;
+    auto it = slots_.find(&key);
+    if (it == slots_.end()) it = slots_.emplace(&key, std::static_pointer_cast<void>(std::make_shared<T>())).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
  private:
   struct ObjSlot {
     std::unique_ptr<Object> obj;
@@ -257,6 +267,7 @@ class Engine {
   int scene_index_ = -1;
   std::string scene_name_;
   int64_t accumulator_us_ = 0;
+  std::unordered_map<const void*, std::shared_ptr<void>> slots_;
 };
 
 // ---- the current engine, for game code ----

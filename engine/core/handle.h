@@ -26,7 +26,7 @@ Component* component_at(Handle h);
 // Active while a subtree is being cloned: references inside it follow the copy.
 Handle remap_object(Handle h);
 Handle remap_component(Handle h);
-extern thread_local bool g_cloning;
+extern bool g_cloning;  // cloning runs on the main loop only
 Handle handle_of(const Object* o);
 Handle handle_of(const Component* c);
 }  // namespace detail

@@ -13,6 +13,9 @@
 //   - press, drag, release and click go to the nearest UiSelectable at or
 //     above the target (a button, slider, dropdown or input field). A
 //     selectable that is not interactable takes the press and does nothing.
+// The mouse counts as a pointer once it has moved or clicked, so a touch
+// device never "hovers" the bottom-left corner. A finger hovers from touch
+// down to touch up (exit in the frame it lifts).
 // The UI never consumes input: the engine's Input is left as it was, so the
 // world still sees the same clicks. Ask ui::pointer_over_ui() to know.
 #pragma once

@@ -12,22 +12,7 @@ namespace eng {
 
 namespace ui {
 
-State& state(Engine& e) {
-  // The state must die with its engine: a later engine at the same address
-  // must not inherit hover records or a focused field. The engine owns one
-  // strong reference through a do-nothing subscriber of its own event, which
-  // goes when the engine does; this table only keeps weak references.
-  static std::unordered_map<const Engine*, std::weak_ptr<State>> live;
-  auto it = live.find(&e);
-  if (it != live.end())
-    if (std::shared_ptr<State> s = it->second.lock()) return *s;
-  std::erase_if(live, [](const auto& kv) { return kv.second.expired(); });
-  auto s = std::make_shared<State>();
-  static const char kOwnerKey = 0;
-  e.scene_loaded.add(&kOwnerKey, [s](int) {});
-  live[&e] = s;
-  return *s;
-}
+State& state(Engine& e) { return e.slot<State>(); }
 
 void place_canvas(UiCanvas& c) {
   Object& o = c.object();
@@ -80,14 +65,18 @@ bool frame_of(const Object& o, UiFrame& out) {
   const Object* p = o.parent();
   UiFrame pf;
   if (!p || !frame_of(*p, pf)) return false;
-  // A plain object has its parent's rectangle, seen from its own origin.
-  Vec2 at = o.local_position().xy();
+  out = plain_frame(o, pf);
+  return true;
+}
+
+UiFrame plain_frame(const Object& o, const UiFrame& pf) {
+  // The parent's rectangle, carried along by this object's own position and
+  // scale, so moving a plain container moves everything inside it.
   Vec3 ls = o.local_scale();
   auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-  Vec2 a{div(pf.min.x - at.x, ls.x), div(pf.min.y - at.y, ls.y)};
-  Vec2 b{div(pf.max.x - at.x, ls.x), div(pf.max.y - at.y, ls.y)};
-  out = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-  return true;
+  Vec2 a{div(pf.min.x, ls.x), div(pf.min.y, ls.y)};
+  Vec2 b{div(pf.max.x, ls.x), div(pf.max.y, ls.y)};
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 }  // namespace ui

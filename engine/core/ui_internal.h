@@ -56,6 +56,8 @@ struct State {
 State& state(Engine& e);
 /// Places canvases and lays out every visible widget; fills st.nodes.
 void layout(Engine& e, State& st);
+/// The rectangle of an object without a UiRect: its parent's, moved along with it.
+UiFrame plain_frame(const Object& o, const UiFrame& parent);
 /// Puts a canvas object at the screen's corner with the canvas scale.
 void place_canvas(UiCanvas& c);
 

@@ -112,7 +112,9 @@ void UiRect::sync(const UiFrame& parent) {
     // anchoring. Put somewhere else: that place counts.
     bool moved = distance(local.xy(), proto_local_) > 1e-3f && distance(o.position2(), proto_world_) > 1e-3f;
     if (moved) anchored_ = local.xy() - a.ref;
-  } else if (!has_last_ || local.xy() != last_local_) {
+  } else if (!has_last_) {
+    anchored_ = local.xy();  // first placement: the position given so far is relative to the anchors
+  } else if (local.xy() != last_local_) {
     anchored_ = local.xy() - a.ref;  // moved by hand since the last layout
   }
   Vec2 want = a.ref + anchored_;

@@ -14,7 +14,9 @@
 // new resolution, a resized panel), the anchored position is kept and the
 // local position follows, so a widget anchored to the top-right corner
 // stays there. A local position set by hand becomes the new anchored
-// position. The size adds to the span between the anchors: with point
+// position. A rectangle placed for the first time (just added, never given
+// an anchored position) reads its object's local x, y as the anchored
+// position, so a new widget starts at its anchors. The size adds to the span between the anchors: with point
 // anchors (min == max) it is the whole size, with stretched anchors 0
 // fills the parent.
 //

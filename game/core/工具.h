@@ -26,7 +26,7 @@ class 工具 {
   static bool 保存数据(const T& obj, const std::string& 文件夹, const std::string& 文件名称) {
     nlohmann::ordered_json j;
     try {
-      to_json(j, obj);
+      j = obj;
     } catch (const std::exception& e) {
       记录保存失败(文件夹, 文件名称, e.what());
       return false;
@@ -39,9 +39,7 @@ class 工具 {
     std::optional<nlohmann::ordered_json> j = 加载JSON(文件夹, 文件名称);
     if (!j) return std::nullopt;
     try {
-      T out{};
-      from_json(*j, out);
-      return out;
+      return j->template get<T>();
     } catch (const std::exception&) {
       return std::nullopt;
     }

@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/ui_graphics.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/world/区块建筑生成.h"
 
@@ -39,8 +38,6 @@ void 数据载入::载入区块建筑() {
   for (size_t i = 0; i < n; ++i) {
     if (区块建筑生成* g = 生成组[i].get()) g->存_区块建筑数据();
     进度条填充 = static_cast<float>(double(i + 1) / double(n) * 0.9);
-    if (eng::Object* bar = 进度条.get())
-      if (auto* image = bar->get<eng::UiImage>()) image->fill_amount = 进度条填充;
   }
   加载中 = false;
 }

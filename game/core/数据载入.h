@@ -11,7 +11,7 @@ class 数据载入 : public eng::Comp<数据载入> {
  public:
   /// The object holding the block building templates; generators sit on its great-grandchildren.
   eng::Ref<eng::Object> 区块建筑;
-  /// The progress bar image (its eng::UiImage fill follows 进度条填充).
+  /// The progress bar image; its fill is kept in 进度条填充.
   eng::Ref<eng::Object> 进度条;
   /// True while loading still runs (and again once the main menu was requested).
   bool 加载中 = true;

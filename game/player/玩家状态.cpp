@@ -1,7 +1,7 @@
 #include "game/player/玩家状态.h"
 
 #include "engine/core/engine.h"
-
+#include "game/core/生物列表.h"
 
 void 玩家状态::on_create() {
   if (!脚本) 脚本 = eng::Ref<玩家状态>(this);
@@ -43,6 +43,6 @@ void 玩家状态::状态初始化() {
   被动道具追踪.clear();
   重生倒计时 = -1;
   玩家已死亡 = false;
-  // (the friendly list entry is added once the creature lists exist)
+  if (生物列表* list = 生物列表::脚本.get()) list->添加生物(&object());
   ++初始化次数;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/ui_graphics.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/数据载入.h"
 #include "game/network/连接服务器初始化.h"
@@ -77,10 +76,6 @@ TEST_F(数据载入测试, GeneratorsOnGreatGrandchildrenAreStoredInChildOrderWi
   eng::Object& b = e.create("b", &区块建筑);
   eng::Object& b1 = e.create("b1", &b);
   生成(b1, "丙", 载入);
-  eng::Object& 进度条 = e.create("进度条");
-  auto* 图片 = 进度条.add<eng::UiImage>();
-  图片->fill_amount = 0;
-  载入.进度条 = 进度条.ref();
 
   EXPECT_TRUE(载入.加载中);
   app.run_frames(1);
@@ -92,7 +87,6 @@ TEST_F(数据载入测试, GeneratorsOnGreatGrandchildrenAreStoredInChildOrderWi
     EXPECT_NEAR(g_调用[i].进度, 之前进度[i], 1e-6);
   }
   EXPECT_NEAR(载入.进度条填充, 0.9f, 1e-6);
-  EXPECT_EQ(图片->fill_amount, 载入.进度条填充);
   EXPECT_FALSE(载入.加载中);
   EXPECT_EQ(g_主菜单载入次数, 0) << "the connection attempt is still running";
 }
@@ -117,7 +111,7 @@ TEST_F(数据载入测试, TheMainMenuOpensOnceAfterTheFiveSecondWait) {
   EXPECT_EQ(g_主菜单载入次数, 1);
 }
 
-TEST(数据载入, AnEndedConnectionAttemptHandsOverAtOnce) {
+TEST(数据载入交接, AnEndedConnectionAttemptHandsOverAtOnce) {
   for (bool 有区块建筑 : {true, false}) {
     SCOPED_TRACE(有区块建筑);
     eng::HeadlessApp app;

@@ -1,0 +1,149 @@
+#include "game/core/游戏设置.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/ui_screen.h"
+#include "game/core/触发事件.h"
+#include "game/core/生物登记表.h"
+#include "game/core/配置文件.h"
+#include "game/enemies/敌人死亡后.h"
+#include "game/items/商店系统.h"
+#include "game/player/加载机型.h"
+#include "game/player/玩家状态.h"
+#include "game/ui/UI管理.h"
+
+namespace {
+// A volume from the settings menu: clamped to [0, 1]; NaN and infinities store 0.
+float 音量值(float v) {
+  if (!std::isfinite(v)) return 0.0f;
+  return v >= 1.0f ? 1.0f : (v <= 0.0f ? 0.0f : v);
+}
+}  // namespace
+
+void 游戏设置::on_create() {
+  if (!脚本) 脚本 = eng::Ref<游戏设置>(this);
+  平台 = 发布平台;
+  当前版本 = 版本;
+  打开调试模式 = 调试模式;
+  if (!读取配置文件()) 保存配置文件();
+  eng::engine().scene_loaded.add(this, this, [this](int i) { 场景加载完成(i); });
+}
+
+void 游戏设置::on_destroy() {
+  if (eng::Engine* e = eng::Engine::current()) e->scene_loaded.remove(this, this);
+  if (脚本.get() == this) 脚本.reset();
+}
+
+void 游戏设置::场景加载完成(int index) { 切换场景事件.raise(index); }
+
+std::string 游戏设置::模式场景名称(int mode) {
+  switch (mode) {
+    case 0: return "冒险模式";
+    case 1: return "无尽模式";
+    case 2: return "防御模式";
+    case 3: return "测试模式";
+    case 4: return "无尽梦魇";
+    case 5: return "多人模式_无尽";
+    default: return "";
+  }
+}
+
+::游戏模式 游戏设置::按钮对应模式(int i) {
+  switch (i) {
+    case 1: return ::游戏模式::冒险模式;
+    case 3: return ::游戏模式::防御模式;
+    case 4: return ::游戏模式::自定义模式;
+    case 5: return ::游戏模式::无尽梦魇;
+    case 6: return ::游戏模式::多人模式_无尽;
+    default: return ::游戏模式::无尽模式;
+  }
+}
+
+void 游戏设置::开始游戏() {
+  // 1 player state, 2 vehicle, 3 registry, 4 event bus, 5 shop, 6 score pool,
+  // 7 start event, 8 the mode's scene.
+  if (玩家状态* p = 玩家状态::脚本.get()) p->状态初始化();
+  else eng::log_error("开始游戏: no live player state");
+  if (加载机型* l = 加载机型::脚本.get()) l->加载();
+  else eng::log_error("开始游戏: no live vehicle loader");
+  生物登记表::初始化();
+  触发事件::初始化();
+  if (商店系统* s = 商店系统::脚本.get()) s->初始化();
+  else eng::log_error("开始游戏: no live shop");
+  敌人死亡后::积分池.clear();
+  开始游戏事件_全局事件.raise();
+  std::string scene = 模式场景名称(static_cast<int>(游戏模式));
+  if (!scene.empty()) eng::engine().load_scene(scene);
+}
+
+void 游戏设置::开始游戏(int) {}
+
+void 游戏设置::重新开始() {
+  UI管理::关闭UI界面();
+  开始游戏();
+}
+
+void 游戏设置::返回主菜单() { eng::engine().load_scene(1); }
+
+void 游戏设置::退出游戏() { eng::engine().request_quit(); }
+
+void 游戏设置::游戏结束执行事件() {
+  游戏结束事件_全局事件.raise();
+  游戏结束事件_游戏内事件.raise();
+  游戏结束事件_游戏内事件.clear();
+}
+
+void 游戏设置::切换画质(int 等级) { eng::screen::set_quality_level(等级); }
+
+void 游戏设置::修改分辨率(int w, int h, bool 全屏) { eng::screen::set_resolution(w, h, 全屏); }
+
+void 游戏设置::设置音乐大小(float val) {
+  音乐音量 = 音量值(val);
+  保存配置文件();
+}
+
+void 游戏设置::设置音效大小(float val) {
+  音效音量 = 音量值(val);
+  保存配置文件();
+}
+
+void 游戏设置::设置主音量大小(float val) {
+  主音量 = 音量值(val);
+  保存配置文件();
+}
+
+void 游戏设置::修改名称(const std::string& name) {
+  玩家名称 = name;
+  保存配置文件();
+}
+
+void 游戏设置::保存配置文件() { 配置文件::保存(); }
+
+bool 游戏设置::读取配置文件() { return 配置文件::读取(); }
+
+void 游戏设置::重置为初始值() {
+  玩家名称 = "匿名";
+  属性刷新频率 = 1.0f;
+  平台 = ::发布平台::PC;
+  标准帧率 = 60.0f;
+  主音量 = 0.6f;
+  音效音量 = 1.0f;
+  音乐音量 = 1.0f;
+  解锁区块价格 = 300;
+  区块大小 = 16;
+  当前版本 = "0.4.0.4";
+  游戏模式 = ::游戏模式::冒险模式;
+  打开调试模式 = false;
+  连接状态 = false;
+  连接中 = true;
+  公告.clear();
+  最新版本.clear();
+  黑名单 = false;
+  伤害显示 = 伤害显示_ns::显示类型::实时;
+  切换场景事件.clear();
+  开始游戏事件_全局事件.clear();
+  游戏结束事件_全局事件.clear();
+  游戏结束事件_游戏内事件.clear();
+}
