@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     summary["scene_index"] = engine.scene_index();
     summary["objects"] = engine.object_count();
     summary["components"] = engine.component_count();
+    summary["state_hash"] = std::to_string(engine.state_hash());
     summary["screenshot"] = opt.screenshot.empty() ? nlohmann::json(nullptr) : nlohmann::json(opt.screenshot);
     content::add_summary(summary);
   }

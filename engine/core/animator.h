@@ -42,6 +42,8 @@ class ControllerBase : public AnimatorController {
   }
 };
 
+/// A subclass overriding on_enable/on_disable calls the base's first (that is how it
+/// joins and leaves the render system's list).
 class Animator : public Comp<Animator> {
  public:
   enum class UpdateMode : uint8_t { Scaled, Unscaled };

@@ -82,6 +82,8 @@ size_t sounding();
 
 }  // namespace audio
 
+/// A subclass overriding on_enable/on_disable calls the base's first (that is how it
+/// joins and leaves the render system's list).
 class AudioSource : public Comp<AudioSource> {
  public:
   std::string clip;  // resource name

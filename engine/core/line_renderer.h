@@ -10,6 +10,8 @@
 
 namespace eng {
 
+/// A subclass overriding on_enable/on_disable calls the base's first (that is how it
+/// joins and leaves the render system's list).
 class LineRenderer : public Comp<LineRenderer> {
  public:
   std::vector<Vec2> points;

@@ -113,13 +113,13 @@ void ParticleEmitter::draw(DrawContext& ctx) const {
     const Vec2 s = m.apply(p.pos);
     if (!ctx.on_screen(s, half * 1.5f)) continue;
     if (segs == 4) {
-      ctx.out.add_quad({}, {{s.x - half, s.y - half}, c, {}}, {{s.x + half, s.y - half}, c, {}},
+      ctx.out.add_quad(kNoTexture, {{s.x - half, s.y - half}, c, {}}, {{s.x + half, s.y - half}, c, {}},
                        {{s.x + half, s.y + half}, c, {}}, {{s.x - half, s.y + half}, c, {}});
     } else {
       static const Vec2 kRing[8] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
                                     {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
       for (int k = 1; k + 1 < 8; ++k)
-        ctx.out.add_triangle({}, {s + kRing[0] * half, c, {}}, {s + kRing[k] * half, c, {}},
+        ctx.out.add_triangle(kNoTexture, {s + kRing[0] * half, c, {}}, {s + kRing[k] * half, c, {}},
                              {s + kRing[k + 1] * half, c, {}});
     }
   }

@@ -24,6 +24,8 @@ struct Particle {
   float age = 0, life = 1;
 };
 
+/// A subclass overriding on_enable/on_disable calls the base's first (that is how it
+/// joins and leaves the render system's list).
 class ParticleEmitter : public Comp<ParticleEmitter> {
  public:
   enum class Look : uint8_t { Square, Round };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/camera.h"
@@ -137,6 +138,9 @@ Affine camera_affine(const Camera& cam);
 Affine local_affine(Vec2 pos, float deg, Vec2 scale);
 /// Local to world of a live object (its world position, angle and scale).
 Affine object_affine(const Object& o);
+
+/// The texture name of plain coloured triangles.
+inline const std::string kNoTexture;
 
 /// What the draw functions of the components share during one build.
 struct DrawContext {

@@ -61,7 +61,8 @@ int circle_segments(float screen_radius) {
 void fill_convex(DrawList& out, const std::vector<Vec2>& pts, Color color) {
   if (pts.size() < 3) return;
   const Vertex v0{pts[0], color, {}};
-  for (size_t i = 1; i + 1 < pts.size(); ++i) out.add_triangle({}, v0, {pts[i], color, {}}, {pts[i + 1], color, {}});
+  for (size_t i = 1; i + 1 < pts.size(); ++i)
+    out.add_triangle(kNoTexture, v0, {pts[i], color, {}}, {pts[i + 1], color, {}});
 }
 
 namespace {
@@ -97,7 +98,7 @@ void stroke_closed(DrawList& out, const std::vector<Vec2>& pts, float half_width
   }
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
-    out.add_quad({}, {scratch[i], color, {}}, {scratch[j], color, {}}, {scratch[n + j], color, {}},
+    out.add_quad(kNoTexture, {scratch[i], color, {}}, {scratch[j], color, {}}, {scratch[n + j], color, {}},
                  {scratch[n + i], color, {}});
   }
 }
@@ -109,7 +110,7 @@ void stroke_open(DrawList& out, const std::vector<Vec2>& pts, float half_width, 
     const Vec2 d = (b - a).normalized();
     if (d.sq_length() == 0) continue;
     const Vec2 s{-d.y * half_width, d.x * half_width};
-    out.add_quad({}, {a - s, color, {}}, {b - s, color, {}}, {b + s, color, {}}, {a + s, color, {}});
+    out.add_quad(kNoTexture, {a - s, color, {}}, {b - s, color, {}}, {b + s, color, {}}, {a + s, color, {}});
   }
 }
 
@@ -169,8 +170,8 @@ void build(Engine& e, DrawList& out) {
             [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
 
   const Camera& cam = e.camera();
-  DrawContext ctx{cam,  camera_affine(cam), cam.pixels_per_unit(), float(cam.screen_w), float(cam.screen_h),
-                  out, scratch,             scratch2};
+  DrawContext ctx{cam, camera_affine(cam), cam.pixels_per_unit(), float(cam.screen_w), float(cam.screen_h), out,
+                  scratch, scratch2};
   for (const Item& it : items) switch (it.kind) {
       case Item::Sprite: static_cast<const SpriteRenderer*>(it.ptr)->draw(ctx); break;
       case Item::Line: static_cast<const LineRenderer*>(it.ptr)->draw(ctx); break;

@@ -149,6 +149,7 @@ void SpriteRenderer::draw(DrawContext& ctx) const {
 
   std::vector<Vec2>& pts = ctx.scratch;
   outline_points(screen_radius, m, pts);
+  if (pts.size() < 3) return;  // a polygon of fewer than three points has no area
   if (fill.a > 0) {
     if (shape == SpriteShape::Image) {
       // Screen y is up and image rows go down: the top edge gets v = 0.
@@ -156,7 +157,7 @@ void SpriteRenderer::draw(DrawContext& ctx) const {
                        {pts[3], fill, {0, 0}});
     } else if (shape == SpriteShape::Polygon && !convex_) {
       for (size_t i = 0; i + 2 < triangles_.size(); i += 3)
-        ctx.out.add_triangle({}, {pts[triangles_[i]], fill, {}}, {pts[triangles_[i + 1]], fill, {}},
+        ctx.out.add_triangle(kNoTexture, {pts[triangles_[i]], fill, {}}, {pts[triangles_[i + 1]], fill, {}},
                              {pts[triangles_[i + 2]], fill, {}});
     } else {
       fill_convex(ctx.out, pts, fill);

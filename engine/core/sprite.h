@@ -25,6 +25,8 @@ enum class SpriteMaterial : uint8_t {
   Shadow,  // darker and translucent: clones, ghosts, ground shadows
 };
 
+/// A subclass overriding on_enable/on_disable calls the base's first (that is how it
+/// joins and leaves the render system's list).
 class SpriteRenderer : public Comp<SpriteRenderer> {
  public:
   /// Shadow material: colour channels × kShadowShade, alpha × kShadowAlpha.

@@ -5,6 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace game::demo {
+/// Build index of the demo scene (the game's own scenes come first).
+constexpr int kDemoSceneIndex = 0;
 void define_demo();
 void add_summary(nlohmann::json& out);
 }  // namespace game::demo
