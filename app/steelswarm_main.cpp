@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
     rs.offline = opt.offline;
     rs.server_host = opt.server_host;
     rs.server_port = opt.server_port;
+    rs.debug = opt.debug;
+    rs.mode = opt.mode;
+    rs.vehicle = opt.vehicle;
     content::apply_run_settings(rs);
     bool started = opt.scene.empty() ? engine.load_scene(0) : engine.load_scene(opt.scene);
     if (!started) {

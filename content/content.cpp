@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/scenes.h"
+#include "game/core/字典.h"
+#include "game/core/游戏设置.h"
 #include "game/demo/demo.h"
+#include "game/player/加载机型.h"
+#include "game/ui/主菜单.h"
 
 namespace content {
 namespace {
@@ -13,6 +18,9 @@ void register_all() {
   static bool done = false;
   if (done) return;
   done = true;
+  define_boot_scene();
+  define_main_menu_scene();
+  define_mode_scenes();
   game::demo::define_demo();
 }
 
@@ -27,9 +35,18 @@ std::filesystem::path content_dir(const char* argv0) {
   return STEELSWARM_CONTENT_DIR;
 }
 
-void apply_run_settings(const RunSettings& s) { g_settings = s; }
+void apply_run_settings(const RunSettings& s) {
+  g_settings = s;
+  主菜单::自动开始模式 = s.mode;
+}
 const RunSettings& run_settings() { return g_settings; }
 
-void add_summary(nlohmann::json& out) { game::demo::add_summary(out); }
+void add_summary(nlohmann::json& out) {
+  out["mode"] = static_cast<int>(游戏设置::游戏模式);
+  out["vehicle"] = 加载机型::加载机型ID;
+  out["items"] = 字典::道具.size();
+  out["debug"] = 游戏设置::打开调试模式;
+  game::demo::add_summary(out);
+}
 
 }  // namespace content

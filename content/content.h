@@ -19,6 +19,9 @@ struct RunSettings {
   bool offline = false;
   std::string server_host;
   int server_port = 0;
+  bool debug = false;  // the settings holder's debug switch
+  int mode = -1;       // start a run in this mode once the main menu is up
+  int vehicle = -1;    // the vehicle of the runs
 };
 void apply_run_settings(const RunSettings& s);
 const RunSettings& run_settings();

@@ -1,5 +1,7 @@
 #include "game/core/数据载入.h"
 
+#include "engine/core/ui_graphics.h"
+
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -38,6 +40,8 @@ void 数据载入::载入区块建筑() {
   for (size_t i = 0; i < n; ++i) {
     if (区块建筑生成* g = 生成组[i].get()) g->存_区块建筑数据();
     进度条填充 = static_cast<float>(double(i + 1) / double(n) * 0.9);
+    if (eng::Object* bar = 进度条.get())
+      if (auto* img = bar->get<eng::UiImage>()) img->fill_amount = 进度条填充;
   }
   加载中 = false;
 }

@@ -6,7 +6,7 @@
 
 namespace game::demo {
 /// Build index of the demo scene (the game's own scenes come first).
-constexpr int kDemoSceneIndex = 0;
+constexpr int kDemoSceneIndex = 8;
 void define_demo();
 void add_summary(nlohmann::json& out);
 }  // namespace game::demo

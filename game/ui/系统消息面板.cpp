@@ -1,6 +1,7 @@
 #include "game/ui/系统消息面板.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/ui_graphics.h"
 
 void 系统消息面板::添加消息(const std::string& text, float seconds) {
   std::lock_guard lock(mutex_);
@@ -49,5 +50,9 @@ void 系统消息面板::on_frame() {
       当前_ = {};
       剩余_ = 0;
     }
+  }
+  if (eng::Object* o = 文字.get()) {
+    if (auto* t = o->get<eng::UiText>()) t->text = 当前_.内容;
+    if (o->active_self() != !当前_.内容.empty()) o->set_active(!当前_.内容.empty());
   }
 }

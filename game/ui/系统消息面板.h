@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 class 系统消息面板 : public eng::Comp<系统消息面板> {
  public:
@@ -26,6 +27,8 @@ class 系统消息面板 : public eng::Comp<系统消息面板> {
 
   /// The message shown now and its remaining time.
   const std::string& 当前消息() const { return 当前_.内容; }
+  /// Where the message shows (a label on a kept-alive canvas); may be none.
+  eng::Ref<eng::Object> 文字;
   float 剩余时间() const { return 剩余_; }
 
   void on_create() override;

@@ -54,9 +54,9 @@ TEST(App, HeadlessRunPrintsOneJsonLine) {
 
 TEST(App, SameSeedSameStateDifferentSeedDifferentState) {
   std::string dir = " --data-dir " + temp_dir("det");
-  auto a = nlohmann::json::parse(run("--headless --frames 400 --seed 7 --summary-json" + dir).out);
-  auto b = nlohmann::json::parse(run("--headless --frames 400 --seed 7 --summary-json" + dir).out);
-  auto c = nlohmann::json::parse(run("--headless --frames 400 --seed 8 --summary-json" + dir).out);
+  auto a = nlohmann::json::parse(run("--headless --scene 演示 --frames 400 --seed 7 --summary-json" + dir).out);
+  auto b = nlohmann::json::parse(run("--headless --scene 演示 --frames 400 --seed 7 --summary-json" + dir).out);
+  auto c = nlohmann::json::parse(run("--headless --scene 演示 --frames 400 --seed 8 --summary-json" + dir).out);
   ASSERT_TRUE(a.contains("state_hash"));
   EXPECT_EQ(a["state_hash"], b["state_hash"]);
   EXPECT_NE(a["state_hash"], c["state_hash"]);
@@ -84,7 +84,7 @@ TEST(AppWindow, ScreenshotShowsTheDemoWithText) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   std::string file = temp_dir("shot") + "/shot.png";
   std::filesystem::remove(file);
-  RunResult r = run("--seconds 3 --screenshot " + file + " --data-dir " + temp_dir("shotdata"));
+  RunResult r = run("--scene 演示 --seconds 3 --screenshot " + file + " --data-dir " + temp_dir("shotdata"));
   ASSERT_EQ(r.code, 0);
   ASSERT_TRUE(std::filesystem::exists(file));
   SDL_Surface* raw = IMG_Load(file.c_str());

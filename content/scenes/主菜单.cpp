@@ -1,0 +1,63 @@
+// Build index 1: the main menu. Version, master volume, the six modes, quit.
+#include "content/scenes/scenes.h"
+#include "engine/core/engine.h"
+#include "game/core/游戏设置.h"
+#include "game/ui/UI管理.h"
+#include "game/ui/主菜单.h"
+#include "game/ui/界面构建.h"
+
+namespace content {
+namespace {
+
+struct 模式按钮 {
+  int 按钮;
+  const char* 文字;
+  const char* 说明;
+};
+// Button numbers as the mode-selection menu maps them.
+constexpr 模式按钮 kModes[] = {
+    {1, "冒险模式", "探索地图, 一命通关"}, {2, "无尽模式", "敌潮无穷无尽"},   {3, "防御模式", "守住基地"},
+    {4, "自定义模式", "测试与练习"},      {5, "无尽梦魇", "更凶猛的无尽敌潮"}, {6, "多人模式", "无尽, 不暂停"},
+};
+
+void 建造主菜单() {
+  eng::camera().position = {0, 0, -10};
+  eng::Object& 画布 = 界面::画布("Canvas");
+  界面::图片(画布, "背景", 界面::中心, {0, 0}, {1920, 1080}, 界面::颜色::背景);
+  界面::文字(画布, "标题", "钢铁蜂群", 界面::上, {0, -170}, {1400, 180}, 130, 界面::颜色::标题);
+  auto& 版本 = 界面::文字(画布, "版本", "", 界面::右下, {-170, 40}, {300, 50}, 30, 界面::颜色::提示,
+                          eng::TextAlign::Right);
+
+  eng::Object& 模式面板 = 界面::矩形(画布, "模式选择", 界面::中心, {0, -40}, {1200, 420});
+  模式面板.set_active(false);
+  auto* 选择 = 模式面板.add<游戏模式选择菜单>();
+  for (int i = 0; i < 6; ++i) {
+    const 模式按钮& m = kModes[i];
+    float x = (i % 3 - 1) * 390.0f, y = i < 3 ? 110.0f : -110.0f;
+    eng::Object& 按钮 = 界面::按钮(模式面板, std::string("模式") + std::to_string(m.按钮), m.文字, 界面::中心,
+                                    {x, y + 15}, {360, 170}, [选择, n = m.按钮] { 选择->按钮_选择模式(n); },
+                                    界面::颜色::按钮, 44)
+                            .object();
+    界面::文字(按钮, "说明", m.说明, 界面::下, {0, 30}, {340, 40}, 26, eng::Color{0.85f, 0.9f, 1, 0.85f});
+  }
+  模式面板.set_active(true);
+
+  界面::文字(画布, "音量标签", "主音量", 界面::下, {-420, 150}, {200, 50}, 32, 界面::颜色::提示,
+             eng::TextAlign::Right);
+  auto& 音量 = 界面::滑块(画布, "音量", 界面::下, {-80, 150}, {420, 36}, 游戏设置::主音量, nullptr);
+  界面::按钮(画布, "退出", "退出游戏", 界面::下, {400, 150}, {240, 70}, [] { 游戏设置::退出游戏(); },
+             界面::颜色::按钮_次要, 32);
+
+  eng::Object& 菜单 = eng::create("主菜单");
+  菜单.set_active(false);
+  auto* m = 菜单.add<主菜单>();
+  m->版本文字 = 版本.object().ref();
+  m->音量滑块 = 音量.object().ref();
+  菜单.set_active(true);
+}
+
+}  // namespace
+
+void define_main_menu_scene() { eng::define_scene(1, "主菜单", 建造主菜单); }
+
+}  // namespace content

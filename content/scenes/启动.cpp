@@ -1,0 +1,84 @@
+// Build index 0: the objects the whole program needs, kept alive across
+// scene loads, and the loading step that opens the main menu.
+#include "content/content.h"
+#include "content/scenes/scenes.h"
+#include "engine/core/engine.h"
+#include "game/core/加载系统不销毁物体.h"
+#include "game/core/字典.h"
+#include "game/core/数据载入.h"
+#include "game/core/游戏设置.h"
+#include "game/core/生物列表.h"
+#include "game/core/触发事件.h"
+#include "game/items/商店系统.h"
+#include "game/network/连接服务器初始化.h"
+#include "game/player/加载机型.h"
+#include "game/player/玩家状态.h"
+#include "game/ui/UI管理.h"
+#include "game/ui/界面构建.h"
+#include "game/ui/系统消息面板.h"
+
+namespace content {
+namespace {
+
+void 建造启动场景() {
+  const RunSettings& rs = run_settings();
+  // The settings holder and the other process-wide systems. The object is
+  // built inactive so the editor values are in place when it is created.
+  eng::Object& 系统 = eng::create("游戏系统");
+  系统.set_active(false);
+  auto* 设置 = 系统.add<游戏设置>();
+  设置->发布平台 = rs.platform_android ? ::发布平台::安卓 : ::发布平台::PC;
+  设置->调试模式 = rs.debug;
+  系统.add<字典>();
+  系统.add<触发事件>();
+  系统.add<生物列表>();
+  系统.add<商店系统>();
+  系统.add<UI管理>();
+
+  // The player object: player state and vehicle loader; the loader builds
+  // the chosen vehicle on it at every run start.
+  eng::Object& 玩家 = eng::create("Player");
+  玩家.set_active(false);
+  玩家.set_tag("Player");
+  玩家.add<玩家状态>();
+  玩家.add<加载机型>();
+  if (rs.vehicle >= 0) 加载机型::加载机型ID = rs.vehicle;
+
+  // The system message line, on its own canvas above every scene.
+  eng::Object& 消息画布 = 界面::画布("系统消息画布", 100);
+  auto& 消息文字 = 界面::文字(消息画布, "消息", "", 界面::上, {0, -180}, {1600, 60}, 36, 界面::颜色::标题);
+  消息文字.object().set_active(false);
+  auto* 消息 = 消息画布.add<系统消息面板>();
+  消息->文字 = 消息文字.object().ref();
+
+  auto* keep = 系统.add<加载系统不销毁物体>();
+  keep->不销毁物体 = {玩家.ref(), 消息画布.ref()};
+  系统.set_active(true);
+  玩家.set_active(true);
+
+  // Without a game server to try, the first connection attempt is over at once.
+  if (rs.offline || rs.server_host.empty()) 连接服务器初始化::连接中 = false;
+
+  // The loading step and its screen.
+  eng::Object& 画布 = 界面::画布("Canvas");
+  界面::图片(画布, "背景", 界面::中心, {0, 0}, {1920, 1080}, 界面::颜色::背景);
+  界面::文字(画布, "标题", "钢铁蜂群", 界面::中心, {0, 120}, {1200, 160}, 120, 界面::颜色::标题);
+  界面::文字(画布, "提示", "加载中…", 界面::中心, {0, -60}, {800, 60}, 40, 界面::颜色::提示);
+  界面::图片(画布, "进度条底", 界面::中心, {0, -140}, {900, 24}, eng::Color{0.2f, 0.22f, 0.26f, 1});
+  auto& 进度 = 界面::图片(画布, "进度条", 界面::中心, {0, -140}, {900, 24}, 界面::颜色::按钮);
+  进度.fill = eng::UiImage::Fill::Horizontal;
+  进度.fill_amount = 0;
+  eng::Object& 载入 = eng::create("数据载入");
+  eng::Object& 区块建筑 = eng::create("区块建筑");
+  载入.set_active(false);
+  auto* d = 载入.add<数据载入>();
+  d->区块建筑 = 区块建筑.ref();
+  d->进度条 = 进度.object().ref();
+  载入.set_active(true);
+}
+
+}  // namespace
+
+void define_boot_scene() { eng::define_scene(0, "启动", 建造启动场景); }
+
+}  // namespace content

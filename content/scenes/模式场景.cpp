@@ -1,0 +1,63 @@
+// Build indices 2–7: the six mode scenes, loaded by name. Each has the scene
+// objects the game looks up ("敌人组", "掉落物", "Canvas") and shows which
+// mode is running.
+#include "content/scenes/scenes.h"
+#include "engine/core/engine.h"
+#include "engine/core/sprite.h"
+#include "game/core/模式场景.h"
+#include "game/core/游戏设置.h"
+#include "game/ui/界面构建.h"
+
+namespace content {
+namespace {
+
+struct 模式 {
+  int 索引;
+  const char* 场景;
+  const char* 标题;
+  eng::Color 地面;
+};
+// "测试模式" is build index 3: the debug panel shows there.
+constexpr 模式 kScenes[] = {
+    {2, "冒险模式", "冒险模式", {0.10f, 0.13f, 0.10f, 1}}, {3, "测试模式", "自定义模式", {0.12f, 0.12f, 0.14f, 1}},
+    {4, "无尽模式", "无尽模式", {0.13f, 0.11f, 0.10f, 1}}, {5, "防御模式", "防御模式", {0.10f, 0.11f, 0.14f, 1}},
+    {6, "无尽梦魇", "无尽梦魇", {0.14f, 0.08f, 0.10f, 1}}, {7, "多人模式_无尽", "多人模式 · 无尽", {0.09f, 0.12f, 0.13f, 1}},
+};
+
+void 建造模式场景(const 模式& m) {
+  eng::camera().position = {0, 0, -10};
+  eng::camera().size = 10;
+  eng::create("敌人组");
+  eng::create("掉落物");
+  eng::Object& 地面 = eng::create("地面");
+  地面.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{64, 64}, m.地面)->sorting_order = -20;
+  // A grid so movement reads on the ground.
+  for (int i = -8; i <= 8; ++i) {
+    eng::Object& v = eng::create("网格", &地面);
+    v.set_local_position({i * 4.0f, 0, 0});
+    v.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{0.05f, 64}, eng::Color{1, 1, 1, 0.05f})
+        ->sorting_order = -19;
+    eng::Object& h = eng::create("网格", &地面);
+    h.set_local_position({0, i * 4.0f, 0});
+    h.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{64, 0.05f}, eng::Color{1, 1, 1, 0.05f})
+        ->sorting_order = -19;
+  }
+
+  eng::Object& 画布 = 界面::画布("Canvas");
+  界面::图片(画布, "模式栏", 界面::上, {0, -45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f});
+  界面::文字(画布, "模式名称", std::string("当前模式: ") + m.标题, 界面::上, {0, -45}, {1200, 80}, 48,
+             界面::颜色::标题);
+  界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] { 游戏设置::返回主菜单(); },
+             界面::颜色::按钮_次要, 30);
+  界面::文字(画布, "提示", "Esc 返回主菜单", 界面::左上, {170, -45}, {300, 60}, 28, 界面::颜色::提示);
+
+  eng::create("模式").add<模式场景>()->模式名称 = m.场景;
+}
+
+}  // namespace
+
+void define_mode_scenes() {
+  for (const 模式& m : kScenes) eng::define_scene(m.索引, m.场景, [m] { 建造模式场景(m); });
+}
+
+}  // namespace content
