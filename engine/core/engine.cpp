@@ -27,6 +27,13 @@ std::map<std::string, TemplateBuilder, std::less<>>& template_defs() {
   return d;
 }
 Engine* g_current = nullptr;
+// Generations are drawn from one process-wide counter, so a handle kept from
+// an earlier engine (a test's static live instance) never matches a new slot.
+uint32_t g_next_gen = 1;
+uint32_t next_gen() {
+  if (++g_next_gen == 0) g_next_gen = 1;
+  return g_next_gen;
+}
 
 struct CloneMap {
   std::unordered_map<uint64_t, Handle> objects, components;
@@ -180,6 +187,7 @@ Handle Engine::alloc_object() {
   } else {
     i = static_cast<uint32_t>(objects_.size());
     objects_.emplace_back();
+    objects_[i].gen = next_gen();
   }
   objects_[i].obj = std::make_unique<Object>();
   ++live_objects_;
@@ -194,6 +202,7 @@ Handle Engine::alloc_component() {
   } else {
     i = static_cast<uint32_t>(comps_.size());
     comps_.emplace_back();
+    comps_[i].gen = next_gen();
   }
   ++live_components_;
   return {i, comps_[i].gen};
@@ -433,7 +442,7 @@ void Engine::release_component(Component& c) {
   late_list_.remove(&c);
   Handle h = c.handle_;
   comps_[h.index].comp.reset();
-  comps_[h.index].gen++;
+  comps_[h.index].gen = next_gen();
   free_comps_.push_back(h.index);
   --live_components_;
 }
@@ -445,7 +454,7 @@ void Engine::free_object(Object& o) {
     if (c) release_component(*c);
   Handle h = o.handle_;
   objects_[h.index].obj.reset();
-  objects_[h.index].gen++;
+  objects_[h.index].gen = next_gen();
   free_objects_.push_back(h.index);
   --live_objects_;
 }

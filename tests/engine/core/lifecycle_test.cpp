@@ -142,3 +142,14 @@ TEST_F(Lifecycle, HandleSlotReuseDoesNotRevive) {
   EXPECT_EQ(old.handle().index, b.handle().index) << "slot reused";
   EXPECT_FALSE(old) << "but the old generation reads none";
 }
+
+TEST(Handles, ReferenceFromAnEarlierEngineReadsNone) {
+  Ref<Object> old;
+  {
+    HeadlessApp first;
+    old = Ref<Object>(&first.engine().create("甲"));
+  }
+  HeadlessApp second;
+  second.engine().create("乙");
+  EXPECT_FALSE(old) << "slot 1 exists again, but not with that generation";
+}

@@ -1,0 +1,92 @@
+// Boot → main menu → a mode scene and back, headless, as a player would go.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/ui_widgets.h"
+#include "engine/headless/headless_app.h"
+#include "game/core/字典.h"
+#include "game/core/游戏设置.h"
+#include "game/network/连接服务器初始化.h"
+#include "game/player/玩家状态.h"
+#include "game/ui/主菜单.h"
+
+namespace {
+struct Flow : ::testing::Test {
+  eng::HeadlessApp app;
+  eng::Engine& e = app.engine();
+  Flow() {
+    游戏设置::重置为初始值();
+    连接服务器初始化::连接中 = true;
+    content::RunSettings rs;
+    rs.offline = true;
+    content::apply_run_settings(rs);
+    content::register_all();
+  }
+  ~Flow() override {
+    content::apply_run_settings({});
+    游戏设置::重置为初始值();
+  }
+  void boot() {
+    ASSERT_TRUE(e.load_scene(0));
+    for (int i = 0; i < 50 && e.scene_index() != 1; ++i) app.run_frames(1);
+    ASSERT_EQ(e.scene_name(), "主菜单");
+  }
+  eng::UiButton* button(const char* path) {
+    eng::Object* o = e.find(path);
+    return o ? o->get<eng::UiButton>() : nullptr;
+  }
+};
+}  // namespace
+
+TEST_F(Flow, BootReachesTheMainMenuWithTheSettingsFileWritten) {
+  boot();
+  EXPECT_TRUE(std::filesystem::exists(e.platform().data_dir() / "Config" / "config.json"));
+  EXPECT_EQ(字典::道具.size(), 86u);
+  eng::Object* version = e.find("Canvas/版本");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->get<eng::UiText>()->text, "版本:0.4.0.4");
+  ASSERT_NE(e.find("游戏系统"), nullptr) << "the systems live on";
+  ASSERT_NE(玩家状态::脚本.get(), nullptr);
+}
+
+TEST_F(Flow, EveryModeButtonStartsItsSceneAndEscapeReturns) {
+  boot();
+  const std::pair<const char*, const char*> modes[] = {
+      {"Canvas/模式选择/模式1", "冒险模式"}, {"Canvas/模式选择/模式2", "无尽模式"},
+      {"Canvas/模式选择/模式3", "防御模式"}, {"Canvas/模式选择/模式4", "测试模式"},
+      {"Canvas/模式选择/模式5", "无尽梦魇"}, {"Canvas/模式选择/模式6", "多人模式_无尽"}};
+  for (auto [path, scene] : modes) {
+    eng::UiButton* b = button(path);
+    ASSERT_NE(b, nullptr) << path;
+    b->click();
+    app.run_frames(1);
+    EXPECT_EQ(e.scene_name(), scene);
+    for (const char* needed : {"敌人组", "掉落物", "Canvas"}) EXPECT_NE(e.find(needed), nullptr) << scene << " " << needed;
+    EXPECT_TRUE(玩家状态::玩家物体()->active_in_hierarchy());
+    app.tap(eng::Key::Escape);
+    app.run_frames(2);
+    EXPECT_EQ(e.scene_name(), "主菜单");
+  }
+}
+
+TEST_F(Flow, CommandLineModeStartsARunFromTheMenu) {
+  content::RunSettings rs;
+  rs.offline = true;
+  rs.mode = 3;
+  content::apply_run_settings(rs);
+  ASSERT_TRUE(e.load_scene(0));
+  app.run_frames(10);
+  EXPECT_EQ(e.scene_name(), "测试模式");
+  EXPECT_EQ(static_cast<int>(游戏设置::游戏模式), 3);
+}
+
+TEST_F(Flow, TheVolumeSliderSetsTheMasterVolume) {
+  boot();
+  eng::Object* s = e.find("Canvas/音量");
+  ASSERT_NE(s, nullptr);
+  s->get<eng::UiSlider>()->set_value(0.25f);
+  EXPECT_FLOAT_EQ(游戏设置::主音量, 0.25f);
+}
