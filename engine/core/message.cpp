@@ -9,9 +9,13 @@
 
 namespace eng {
 namespace {
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+};
 struct Interner {
   std::mutex m;
-  std::unordered_map<std::string, MsgId> ids;
+  std::unordered_map<std::string, MsgId, NameHash, std::equal_to<>> ids;
   std::deque<std::string> names{""};  // index = id; deque keeps references stable
 };
 Interner& interner() {
@@ -23,7 +27,7 @@ Interner& interner() {
 MsgId msg_id(std::string_view name) {
   Interner& in = interner();
   std::lock_guard lock(in.m);
-  auto it = in.ids.find(std::string(name));
+  auto it = in.ids.find(name);
   if (it != in.ids.end()) return it->second;
   MsgId id = static_cast<MsgId>(in.names.size());
   in.names.emplace_back(name);
@@ -34,7 +38,7 @@ MsgId msg_id(std::string_view name) {
 MsgId find_msg_id(std::string_view name) {
   Interner& in = interner();
   std::lock_guard lock(in.m);
-  auto it = in.ids.find(std::string(name));
+  auto it = in.ids.find(name);
   return it == in.ids.end() ? 0 : it->second;
 }
 
