@@ -35,4 +35,7 @@ class 伤害参数类 {
   /// Copies all seven fields.
   伤害参数类(const 伤害参数类&) = default;
   伤害参数类& operator=(const 伤害参数类&) = default;
+
+  /// The hit point, or 自身位置 when it is unset (zero).
+  eng::Vec3 取判断点(eng::Vec3 自身位置) const { return 判断点 == eng::Vec3{} ? 自身位置 : 判断点; }
 };

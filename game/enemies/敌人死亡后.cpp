@@ -36,5 +36,11 @@ void 敌人死亡后::执行() {
   // 5. Destructions.
   for (size_t i = 0; i < 销毁物体.size(); ++i)
     if (eng::Object* o = 销毁物体[i].get()) eng::destroy(o);
-  // 6. 生成敌人 is left to the wave spawner (see the field).
+  // 6. One enemy of each template just outside the player's view.
+  for (size_t i = 0; i < 生成敌人.size(); ++i) {
+    const eng::Object* 模板 = 生成敌人[i].get();
+    if (!模板) continue;
+    if (刷新敌人_随机) 刷新敌人_随机(*模板);
+    else eng::log_warning("敌人死亡后: 没有敌人刷新, " + 模板->name + " 未生成");
+  }
 }

@@ -38,17 +38,20 @@ class 敌人死亡后 : public eng::Comp<敌人死亡后> {
   eng::Event<> 事件;
   std::vector<敌人死亡后_运行物体指定函数> 运行函数;
   std::vector<eng::Ref<eng::Object>> 销毁物体;
-  /// Enemy templates, one of each created just outside the player's view. Creating them
-  /// needs the wave spawner's placement, which the game does not have yet; until it does,
-  /// this list is carried along and 执行 leaves it alone.
+  /// Enemy templates, one of each created just outside the player's view.
   std::vector<eng::Ref<eng::Object>> 生成敌人;
 
   /// One counter per condition name, shared by every instance; emptied at every game start.
   static inline eng::OrderedMap<std::string, int> 积分池;
 
+  /// Creates one enemy from a template at a random point just outside the player's view
+  /// and returns it (the fixed-count spawner's placement). The spawner sets it; while it
+  /// is unset, 生成敌人 entries are skipped with a warning.
+  static inline eng::Object* (*刷新敌人_随机)(const eng::Object& 模板) = nullptr;
+
   /// Counts one death on the named counter and runs the actions when it reaches the threshold.
   void 敌人死亡();
-  /// Runs the actions now: create, activate, send, raise 事件, destroy (in that order).
+  /// Runs the actions now: create, activate, send, raise 事件, destroy, spawn (in that order).
   void 执行();
 
   static void messages(eng::MessageTable& t) { t.on<&敌人死亡后::敌人死亡>("敌人死亡"); }

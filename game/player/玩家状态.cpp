@@ -1,11 +1,44 @@
 #include "game/player/玩家状态.h"
 
+#include <cstdint>
+
+#include "engine/core/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/message.h"
+#include "engine/core/physics.h"
+#include "game/core/字典.h"
+#include "game/core/游戏设置.h"
+#include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
+#include "game/items/道具解锁.h"
+#include "game/player/个人战绩存档.h"
+#include "game/player/加载机型.h"
+#include "game/ui/死亡菜单.h"
+
+void 玩家状态::messages(eng::MessageTable& t) {
+  t.on<&玩家状态::受到伤害>("生命变化");
+  t.on<&玩家状态::检测是否升级>("检测是否升级");
+}
+
+// ---- creation and timers ----
 
 void 玩家状态::on_create() {
   if (!脚本) 脚本 = eng::Ref<玩家状态>(this);
   Player = object().ref();
+}
+
+void 玩家状态::on_enable() {
+  // The player object is switched off and on around every run; only the
+  // first enable starts the player state.
+  if (已启动_) return;
+  已启动_ = true;
+  填写等级表();
+  重置状态();
+  // The three timers run for the whole program, in the menu too.
+  every(0, 1.0, [this] { 自动回复(); });
+  every(0, 游戏设置::属性刷新频率, [this] { 刷新属性(); });
+  every(0, 0.5, [this] { 强制2D(); });
 }
 
 void 玩家状态::on_destroy() {
@@ -14,7 +47,24 @@ void 玩家状态::on_destroy() {
 
 void 玩家状态::on_frame() { 游戏时间 += eng::dt(); }
 
+void 玩家状态::填写等级表() {
+  static const 玩家升级类 表[] = {
+      {1, 10000, 150, 80},   {2, 20000, 230, 120},  {3, 30000, 310, 160},  {4, 40000, 400, 200},
+      {5, 50000, 500, 240},  {6, 50000, 600, 300},  {7, 50000, 700, 300},  {8, 50000, 800, 300},
+      {9, 50000, 900, 300},  {10, 50000, 1000, 300}, {11, 50000, 1100, 300},
+  };
+  升级.clear();
+  for (const 玩家升级类& r : 表) 升级.insert(r.等级, r);
+}
+
+// ---- run reset ----
+
 void 玩家状态::状态初始化() {
+  重置状态();
+  ++初始化次数;
+}
+
+void 玩家状态::重置状态() {
   城市威胁度 = 0;
   困难等级 = 1;
   等级 = 1;
@@ -39,10 +89,169 @@ void 玩家状态::状态初始化() {
   游戏时间 = 0;
   玩家道具.clear();
   玩家武器.clear();
-  for (auto& [id, obj] : 被动道具追踪) eng::destroy(obj.get());
+  for (auto& [id, obj] : 被动道具追踪)
+    if (eng::Object* o = obj.get()) eng::destroy(o);
   被动道具追踪.clear();
-  重生倒计时 = -1;
+  // Emptying the main and wingman slot lists comes with the weapon slots.
+  等级属性设置();
+  玩家属性加成 = 新属性加成();
+  最大生命 = 玩家属性加成->生命_基础;
+  生命 = 最大生命;
+  最大护盾 = 玩家属性加成->护盾_基础;
+  护盾 = 最大护盾;
+  // A respawn of the previous run must not reach into this one.
+  取消重生();
   玩家已死亡 = false;
+  本局已结算_ = false;
+  // Freeing the controls' movement lock comes with the controls.
   if (生物列表* list = 生物列表::脚本.get()) list->添加生物(&object());
-  ++初始化次数;
+}
+
+std::shared_ptr<属性加成类> 玩家状态::新属性加成() {
+  if (const 机型参数类* r = 字典::机型.find(加载机型::加载机型ID))
+    return std::make_shared<属性加成类>(r->基础生命, r->基础护盾, r->基础移速, r->基础攻击力, r->基础最大能量,
+                                         r->基础能量生成);
+  // Without the chosen vehicle the run keeps the reset's numbers.
+  eng::log_warning("玩家状态: 没有机型 " + std::to_string(加载机型::加载机型ID));
+  return std::make_shared<属性加成类>(150, 80, 1.0f, 0.0f, 100, 10);
+}
+
+void 玩家状态::刷新属性() {
+  if (玩家属性加成) 玩家属性加成->计算玩家属性();
+  玩家属性加成 = 新属性加成();
+}
+
+void 玩家状态::强制2D() { 物体相关处理::强制2D(object()); }
+
+// ---- levels ----
+
+void 玩家状态::等级属性设置() {
+  // A level brings the life and shield its row adds over the previous row;
+  // the maxima follow from the bonus record at the next refresh.
+  const 玩家升级类* now = 升级.find(等级);
+  const 玩家升级类* before = 升级.find(等级 - 1);
+  if (!now || !before) return;
+  生命 = eng::sat_int(static_cast<int64_t>(生命) + now->生命 - before->生命);
+  护盾 = eng::sat_int(static_cast<int64_t>(护盾) + now->护盾 - before->护盾);
+}
+
+void 玩家状态::检测是否升级() {
+  if (等级 > 10) return;
+  const 玩家升级类* row = 升级.find(等级);
+  if (!row || 经验 < row->下一等级所需经验) return;
+  等级 += 1;
+  经验 -= row->下一等级所需经验;
+  等级属性设置();
+}
+
+void 玩家状态::获得经验(int val) {
+  经验 = eng::sat_int(static_cast<int64_t>(经验) + val);
+  if (eng::Object* p = Player.get()) eng::send(p, "检测是否升级");
+}
+
+// ---- difficulty and threat ----
+
+void 玩家状态::困难等级变化(int val) {
+  困难等级 = eng::sat_int(static_cast<int64_t>(困难等级) + val);
+  if ((困难等级 == 20 || 困难等级 == 37) && 困难等级成就判定) 困难等级成就判定(困难等级);
+}
+
+void 玩家状态::城市威胁度变化(float val) {
+  城市威胁度 += val;
+  if (城市威胁度 >= 100) {
+    城市威胁度 -= 100;
+    困难等级变化(1);
+  }
+  if (城市威胁度 <= -100) {
+    城市威胁度 += 100;
+    困难等级变化(-1);
+  }
+}
+
+// ---- holdings ----
+
+void 玩家状态::道具数量变化(int ID, int count) {
+  const 配件类* item = 字典::道具.find(ID);
+  if (!item) return;
+  if (count > 0) 道具解锁::解锁道具(ID);
+  switch (item->道具种类) {
+    case ::道具种类::被动道具:
+      if (count > 0) {
+        // Creating and tracking the item's object comes with the passive items.
+        int& n = 玩家道具[ID];
+        n = eng::sat_int(static_cast<int64_t>(n) + count);
+        if (eng::Object* o = 被动道具追踪.find(ID) ? 被动道具追踪.find(ID)->get() : nullptr)
+          eng::send(o, "刷新道具数量");
+      } else if (count < 0) {
+        int* n = 玩家道具.find(ID);
+        if (!n) return;
+        *n = eng::sat_int(static_cast<int64_t>(*n) + count);
+        // The item's object destroys itself when it sees no quantity left.
+        if (eng::Object* o = 被动道具追踪.find(ID) ? 被动道具追踪.find(ID)->get() : nullptr)
+          eng::send(o, "刷新道具数量");
+        if (*n <= 0) {
+          玩家道具.erase(ID);
+          被动道具追踪.erase(ID);
+        }
+      }
+      break;
+    case ::道具种类::主动道具:
+      // Creating the item's object comes with the items.
+      break;
+    case ::道具种类::炮台:
+      if (count > 0) 获取武器(ID, count);
+      else if (count < 0) 减少武器(ID, count);
+      break;
+    case ::道具种类::芯片:
+      break;
+  }
+}
+
+void 玩家状态::获取武器(int ID, int count) {
+  // Merging six of a level into one of the next comes with the weapon list.
+  int& n = 玩家武器[ID];
+  n = eng::sat_int(static_cast<int64_t>(n) + count);
+}
+
+void 玩家状态::减少武器(int ID, int count) {
+  int* n = 玩家武器.find(ID);
+  if (!n) return;
+  *n = eng::sat_int(static_cast<int64_t>(*n) + count);
+  if (*n <= 0) 玩家武器.erase(ID);
+}
+
+// ---- program start ----
+
+void 玩家状态::重置为初始值() {
+  城市威胁度 = 0;
+  困难等级 = 1;
+  Player.reset();
+  等级 = 1;
+  经验 = 0;
+  伤害免疫 = 0;
+  最大生命 = 2000;
+  最大护盾 = 80;
+  最大能量 = 100;
+  能量 = 100;
+  能量生成 = 10;
+  生命 = 150;
+  生命回复率 = 1.0f;
+  护盾 = 80;
+  材料 = 9999;
+  移动速度 = 1.0f;
+  攻击力加成 = 0;
+  生命回复 = 0;
+  护盾回复 = 0;
+  护盾回复冷却 = 5.0f;
+  玩家武器.clear();
+  最大道具数量 = 50;
+  当前道具数量 = 0;
+  攻击速度 = 1.0f;
+  游戏时间 = 0;
+  玩家道具.clear();
+  被动道具追踪.clear();
+  玩家属性加成.reset();
+  脚本.reset();
+  当前护盾回复冷却 = 0;
+  困难等级成就判定 = nullptr;
 }

@@ -32,6 +32,10 @@ TEST_F(伤害参数测试, ConstructorsAndCopy) {
   EXPECT_EQ(a.伤害, 12) << "a copy changes alone";
   EXPECT_EQ(a.判断点, (eng::Vec3{}));
   EXPECT_EQ(copy.目标.get(), &enemy);
+
+  // A zero hit point means unset: receivers fall back to their own position.
+  EXPECT_EQ(a.取判断点({4, 5, 0}), (eng::Vec3{4, 5, 0}));
+  EXPECT_EQ(b.取判断点({4, 5, 0}), (eng::Vec3{1, 2, 0}));
 }
 
 TEST_F(伤害参数测试, EnumValues) {

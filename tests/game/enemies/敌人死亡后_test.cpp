@@ -1,5 +1,6 @@
 // After-death actions: the shared score pool with its threshold and
-// carry-over, the "null" and empty condition names, and the actions in order.
+// carry-over, the "null" and empty condition names, the actions in order, and
+// the enemies spawned through the spawner.
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ TEST_F(死亡后测试, RunsEachTimeTheCounterReachesTheThreshold) {
   };
   const Case cases[] = {
       {1, 50, 49, 0, 49}, {1, 50, 50, 1, 0}, {1, 50, 101, 2, 1}, {3, 5, 4, 2, 2}, {2, 4, 4, 2, 0},
+      {3, 50, 16, 0, 48}, {3, 50, 17, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.add << "/" << c.need << " × " << c.deaths);
@@ -118,4 +120,26 @@ TEST_F(死亡后测试, AMissingReferenceSkipsTheInstance) {
   EXPECT_EQ(执行次数, 1) << "the other actions still run";
   EXPECT_EQ(e.find("奖励"), nullptr);
   EXPECT_EQ(log.count(eng::LogLevel::Warning), 1u);
+}
+
+TEST_F(死亡后测试, SpawnsOneEnemyOfEachTemplateThroughTheSpawner) {
+  eng::define_template("测试/死亡后/虫", [](eng::Builder&) {});
+  eng::define_template("测试/死亡后/坦克", [](eng::Builder&) {});
+  static std::vector<std::string> 生成;
+  生成.clear();
+  敌人死亡后* t = 触发器("首领", 1, 1);
+  t->生成敌人 = {eng::Ref<eng::Object>(eng::load("测试/死亡后/虫")), eng::Ref<eng::Object>(),
+                eng::Ref<eng::Object>(eng::load("测试/死亡后/坦克"))};
+  {
+    eng::LogCapture log;
+    t->敌人死亡();
+    EXPECT_EQ(log.count(eng::LogLevel::Warning), 2u) << "no spawner: each template is skipped with a warning";
+  }
+  敌人死亡后::刷新敌人_随机 = [](const eng::Object& 模板) -> eng::Object* {
+    生成.push_back(模板.name);
+    return eng::instantiate(模板, {}, 0);
+  };
+  t->敌人死亡();
+  敌人死亡后::刷新敌人_随机 = nullptr;
+  EXPECT_EQ(生成, (std::vector<std::string>{"虫", "坦克"}));
 }
