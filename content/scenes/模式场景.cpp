@@ -2,6 +2,7 @@
 // objects the game looks up ("敌人组", "掉落物", "Canvas") and shows which
 // mode is running.
 #include "content/scenes/scenes.h"
+#include "content/scenes/练习目标.h"
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "game/core/模式场景.h"
@@ -52,6 +53,8 @@ void 建造模式场景(const 模式& m) {
   界面::文字(画布, "提示", "Esc 返回主菜单", 界面::左上, {170, -45}, {300, 60}, 28, 界面::颜色::提示);
 
   eng::create("模式").add<模式场景>()->模式名称 = m.场景;
+  // The test scene has a practice target to hit from the debug keys.
+  if (m.索引 == 3) 放置练习目标();
 }
 
 }  // namespace

@@ -120,8 +120,9 @@ class 练习目标控制 : public eng::Comp<练习目标控制> {
     if (!text) return;
     char 倍率[32];
     std::snprintf(倍率, sizeof 倍率, "%.2f", static_cast<double>(玩家状态::攻击力加成));
-    std::string 生命 = a ? std::to_string(a->生命) + " / " + std::to_string(a->最大生命) : std::string("已击毁, 2 秒后重现");
-    text->text = "练习目标  生命 " + 生命 + "   攻击倍率 " + 倍率 + "   [H] 命中 100   [J] 致命一击";
+    const std::string 生命 =
+        a ? "生命 " + std::to_string(a->生命) + " / " + std::to_string(a->最大生命) : std::string("已击毁, 2 秒后重现");
+    text->text = "练习目标  " + 生命 + "   攻击倍率 " + 倍率 + "   [H] 命中 100   [J] 致命一击";
   }
 };
 

@@ -103,6 +103,17 @@ class 玩家状态 : public eng::Comp<玩家状态> {
     return p ? &p->object() : nullptr;
   }
 
+  玩家状态() = default;
+  /// Copies the fields above; a copy starts its own timers when first enabled.
+  玩家状态(const 玩家状态& o)
+      : eng::Comp<玩家状态>(o),
+        玩家已死亡(o.玩家已死亡),
+        死亡界面(o.死亡界面),
+        伤害显示列表(o.伤害显示列表),
+        升级(o.升级),
+        重生倒计时(o.重生倒计时),
+        初始化次数(o.初始化次数) {}
+
   static void messages(eng::MessageTable& t);
   void on_create() override;
   void on_enable() override;

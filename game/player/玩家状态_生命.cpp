@@ -7,12 +7,15 @@
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
+#include "game/combat/伤害计算.h"
 #include "game/core/游戏设置.h"
 #include "game/core/生物列表.h"
 #include "game/core/触发事件.h"
+#include "game/enemies/敌人种类_结构.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/伤害显示.h"
 #include "game/ui/死亡菜单.h"
 #include "game/ui/系统消息面板.h"
 
@@ -47,8 +50,8 @@ int 玩家状态::生命变化(const 伤害参数类& val) {
 }
 
 void 玩家状态::生命变化_最终(const 伤害参数类& 伤害参数) {
-  // The player's body is of no special kind: the damage calculation leaves the amount as it is.
-  int b = 伤害参数.伤害;
+  // The player's body is of no special kind.
+  int b = 伤害计算::计算(伤害参数.伤害, 敌人种类_结构::无特别, 伤害参数.类型);
   int v = eng::to_int((1.0f - 伤害免疫) * static_cast<float>(b));
   if (v < 0) {
     回复_生命(eng::sat_int(-static_cast<int64_t>(v)));
@@ -66,9 +69,7 @@ void 玩家状态::生命变化_最终(const 伤害参数类& 伤害参数) {
 }
 
 void 玩家状态::显示数字(int 数值, 伤害参数类型 类型, eng::Vec3 位置) {
-  (void)数值;
-  (void)类型;
-  (void)位置;
+  伤害显示_生成::生成(数值, 类型, 位置, Player.get());
 }
 
 // ---- healing and regeneration ----

@@ -99,6 +99,8 @@ struct 伤害显示_生成::状态 {
 
 std::map<uint64_t, 伤害显示_生成::伤害>& 伤害显示_生成::dic() { return 本引擎().dic; }
 
+void 伤害显示_生成::清空() { 本引擎().dic.clear(); }
+
 eng::Object* 伤害显示_生成::容器() {
   eng::Ref<eng::Object>& 容器_ = 本引擎().容器;
   if (eng::Object* c = 容器_.get(); c && !c->destroyed_pending()) return c;

@@ -86,6 +86,8 @@ class 伤害显示_生成 {
   static ::伤害显示* 当前显示(const eng::Object* 目标);
   /// The screen canvas the numbers live under, created when missing.
   static eng::Object* 容器();
+  /// Forgets every running total (the numbers shown go on until they end).
+  static void 清空();
 
   /// Template of a number; when undefined, numbers are built as plain labels.
   static constexpr const char* kTemplate = "UI/伤害显示";

@@ -8,6 +8,7 @@
 #include "engine/core/ui_widgets.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/字典.h"
+#include "game/enemies/敌人属性.h"
 #include "game/core/游戏设置.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/player/玩家状态.h"
@@ -89,4 +90,26 @@ TEST_F(Flow, TheVolumeSliderSetsTheMasterVolume) {
   ASSERT_NE(s, nullptr);
   s->get<eng::UiSlider>()->set_value(0.25f);
   EXPECT_FLOAT_EQ(游戏设置::主音量, 0.25f);
+}
+
+TEST_F(Flow, ThePracticeTargetTakesHitsDiesAndComesBack) {
+  boot();
+  button("Canvas/模式选择/模式4")->click();
+  app.run_seconds(1.1);  // the player's attack bonus is set by its first attribute refresh of the run
+  ASSERT_EQ(e.scene_name(), "测试模式");
+  eng::Object* target = e.find("练习目标");
+  ASSERT_NE(target, nullptr);
+  auto* life = target->get<敌人属性>();
+  ASSERT_NE(life, nullptr);
+  int full = life->生命;
+  app.tap(eng::Key::H);
+  app.run_frames(2);
+  EXPECT_LT(life->生命, full) << "H hits the target";
+  app.tap(eng::Key::J);
+  app.run_frames(2);
+  EXPECT_TRUE(life->已死亡());
+  app.run_seconds(3);
+  eng::Object* next = e.find("练习目标");
+  ASSERT_NE(next, nullptr) << "a new target appears";
+  EXPECT_FALSE(next->get<敌人属性>()->已死亡());
 }

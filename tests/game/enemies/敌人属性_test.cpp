@@ -9,6 +9,7 @@
 
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
+#include "game/combat/子弹属性.h"
 #include "game/enemies/敌人_伤害转移.h"
 #include "game/enemies/敌人属性.h"
 #include "game/enemies/敌人死亡后.h"
@@ -405,4 +406,22 @@ TEST_F(敌人属性测试, ShowsTheCalculatedAmountAtTheHitPointAndHealsAsNegati
   EXPECT_EQ(shown->数值(), 12 + 3 - 20);
   游戏设置::伤害显示 = 原显示;
   伤害显示_生成::清空();
+}
+
+TEST_F(敌人属性测试, APlayerBulletsHitReachesTheEnemyAndTheShield) {
+  struct Case {
+    const char* tag;
+    敌人种类_结构 body;
+    int want_health;
+  };
+  const Case cases[] = {{"敌人", 敌人种类_结构::无特别, 70}, {"敌人护盾", 敌人种类_结构::护盾, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    敌人属性* a = 敌人("怪", 100, c.tag);
+    a->结构 = c.body;
+    auto* bullet = e.create("子弹").add<子弹属性>();
+    eng::send(&bullet->object(), "设置子弹伤害", 记录(30, 伤害参数类型::能量伤害));
+    EXPECT_TRUE(bullet->判断攻击(&a->object(), {1, 1, 0}, 0));
+    EXPECT_EQ(a->生命, c.want_health);
+  }
 }
