@@ -6,7 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "game/core/模式场景.h"
+#include "engine/core/animator.h"
 #include "game/core/游戏设置.h"
+#include "game/ui/UI管理.h"
+#include "game/ui/死亡菜单.h"
 #include "game/ui/界面构建.h"
 
 namespace content {
@@ -51,6 +54,25 @@ void 建造模式场景(const 模式& m) {
   界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] { 游戏设置::返回主菜单(); },
              界面::颜色::按钮_次要, 30);
   界面::文字(画布, "提示", "Esc 返回主菜单", 界面::左上, {170, -45}, {300, 60}, 28, 界面::颜色::提示);
+
+  // The death panel: closed (scale 0) until the run ends.
+  eng::Object& 死亡 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {900, 520});
+  死亡.set_active(false);
+  死亡.add<eng::UiImage>()->color = 界面::颜色::面板;
+  界面::文字(死亡, "标题", "战车已被击毁", 界面::上, {0, -90}, {800, 100}, 64, 界面::颜色::标题);
+  界面::按钮(死亡, "重新开始", "重新开始", 界面::下, {-200, 110}, {320, 100}, [] {
+    UI管理::关闭UI界面();
+    游戏设置::重新开始();
+  });
+  界面::按钮(死亡, "返回主菜单", "返回主菜单", 界面::下, {200, 110}, {320, 100}, [] {
+    UI管理::关闭UI界面();
+    游戏设置::返回主菜单();
+  }, 界面::颜色::按钮_次要);
+  auto* anim = 死亡.add<eng::Animator>();
+  anim->update_mode = eng::Animator::UpdateMode::Unscaled;
+  anim->set_controller<eng::PanelController>();
+  死亡.add<死亡菜单>();
+  死亡.set_active(true);
 
   eng::create("模式").add<模式场景>()->模式名称 = m.场景;
   // The test scene has a practice target to hit from the debug keys.

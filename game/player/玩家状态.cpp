@@ -1,20 +1,17 @@
 #include "game/player/玩家状态.h"
 
 #include <cstdint>
+#include <string>
 
-#include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/message.h"
-#include "engine/core/physics.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
 #include "game/items/道具解锁.h"
-#include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
-#include "game/ui/死亡菜单.h"
 
 void 玩家状态::messages(eng::MessageTable& t) {
   t.on<&玩家状态::受到伤害>("生命变化");
@@ -111,8 +108,12 @@ std::shared_ptr<属性加成类> 玩家状态::新属性加成() {
   if (const 机型参数类* r = 字典::机型.find(加载机型::加载机型ID))
     return std::make_shared<属性加成类>(r->基础生命, r->基础护盾, r->基础移速, r->基础攻击力, r->基础最大能量,
                                          r->基础能量生成);
-  // Without the chosen vehicle the run keeps the reset's numbers.
-  eng::log_warning("玩家状态: 没有机型 " + std::to_string(加载机型::加载机型ID));
+  // Without the chosen vehicle the run keeps the reset's numbers (told once per vehicle).
+  static int 已警告机型 = 0;
+  if (已警告机型 != 加载机型::加载机型ID) {
+    已警告机型 = 加载机型::加载机型ID;
+    eng::log_warning("玩家状态: 没有机型 " + std::to_string(加载机型::加载机型ID));
+  }
   return std::make_shared<属性加成类>(150, 80, 1.0f, 0.0f, 100, 10);
 }
 
@@ -170,6 +171,14 @@ void 玩家状态::城市威胁度变化(float val) {
 
 // ---- holdings ----
 
+namespace {
+/// Tells a passive item's object that its quantity changed (it destroys itself at 0).
+void 刷新道具对象(int ID) {
+  if (eng::Ref<eng::Object>* r = 玩家状态::被动道具追踪.find(ID))
+    if (eng::Object* o = r->get()) eng::send(o, "刷新道具数量");
+}
+}  // namespace
+
 void 玩家状态::道具数量变化(int ID, int count) {
   const 配件类* item = 字典::道具.find(ID);
   if (!item) return;
@@ -180,15 +189,12 @@ void 玩家状态::道具数量变化(int ID, int count) {
         // Creating and tracking the item's object comes with the passive items.
         int& n = 玩家道具[ID];
         n = eng::sat_int(static_cast<int64_t>(n) + count);
-        if (eng::Object* o = 被动道具追踪.find(ID) ? 被动道具追踪.find(ID)->get() : nullptr)
-          eng::send(o, "刷新道具数量");
+        刷新道具对象(ID);
       } else if (count < 0) {
         int* n = 玩家道具.find(ID);
         if (!n) return;
         *n = eng::sat_int(static_cast<int64_t>(*n) + count);
-        // The item's object destroys itself when it sees no quantity left.
-        if (eng::Object* o = 被动道具追踪.find(ID) ? 被动道具追踪.find(ID)->get() : nullptr)
-          eng::send(o, "刷新道具数量");
+        刷新道具对象(ID);
         if (*n <= 0) {
           玩家道具.erase(ID);
           被动道具追踪.erase(ID);

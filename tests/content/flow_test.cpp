@@ -8,6 +8,8 @@
 #include "engine/core/ui_widgets.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/字典.h"
+#include "engine/core/animator.h"
+#include "game/combat/伤害参数类.h"
 #include "game/enemies/敌人属性.h"
 #include "game/core/游戏设置.h"
 #include "game/network/连接服务器初始化.h"
@@ -112,4 +114,26 @@ TEST_F(Flow, ThePracticeTargetTakesHitsDiesAndComesBack) {
   eng::Object* next = e.find("练习目标");
   ASSERT_NE(next, nullptr) << "a new target appears";
   EXPECT_FALSE(next->get<敌人属性>()->已死亡());
+}
+
+TEST_F(Flow, DyingInEndlessOpensTheDeathPanelAndRestartClosesIt) {
+  boot();
+  button("Canvas/模式选择/模式2")->click();
+  app.run_seconds(1.1);
+  ASSERT_EQ(e.scene_name(), "无尽模式");
+  伤害参数类 kill(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player, {});
+  玩家状态::生命变化_最终(kill);
+  app.run_frames(20);
+  eng::Object* panel = e.find("Canvas/死亡菜单");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->get<eng::Animator>()->get_bool("是否打开"));
+  EXPECT_EQ(e.time().time_scale, 0.0f) << "the open panel pauses the run";
+  panel->find_child("重新开始")->get<eng::UiButton>()->click();
+  app.run_frames(3);
+  EXPECT_EQ(e.scene_name(), "无尽模式");
+  eng::Object* fresh = e.find("Canvas/死亡菜单");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->get<eng::Animator>()->get_bool("是否打开"));
+  EXPECT_EQ(e.time().time_scale, 1.0f);
+  EXPECT_FALSE(玩家状态::脚本->玩家已死亡);
 }

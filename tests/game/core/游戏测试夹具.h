@@ -11,6 +11,7 @@
 #include "game/core/游戏设置.h"
 #include "game/enemies/敌人死亡后.h"
 #include "game/items/物品缓存.h"
+#include "game/player/个人战绩存档.h"
 #include "game/player/玩家状态.h"
 
 struct 游戏测试 : ::testing::Test {
@@ -22,8 +23,8 @@ struct 游戏测试 : ::testing::Test {
 
   /// Live instances of an earlier engine must not leak into this one.
   static void 清空静态() {
-    玩家状态::脚本.reset();
-    玩家状态::Player.reset();
+    玩家状态::重置为初始值();
+    个人战绩存档::重置();
     触发事件::脚本.reset();
     生物列表::脚本.reset();
     游戏设置::切换场景事件.clear();
