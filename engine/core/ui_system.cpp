@@ -73,6 +73,8 @@ struct Walk {
       groups.interactable = groups.interactable && g->interactable;
       groups.blocks_raycasts = groups.blocks_raycasts && g->blocks_raycasts;
     }
+    // A collapsed subtree (a closed panel at scale 0) is neither drawn nor hit.
+    if (std::fabs(xf.scale.x) < 1e-4f || std::fabs(xf.scale.y) < 1e-4f) return;
     Node n;
     n.obj = &o;
     n.screen = xf.rect(frame);

@@ -148,3 +148,17 @@ TEST_F(Ui, FillAmountShowsPartOfTheImage) {
     }
   }
 }
+
+TEST_F(Ui, ACollapsedPanelDrawsNothingAndTakesNoPointer) {
+  full_hd();
+  Object& c = canvas(0, "c");
+  Object& panel = rect(c, "panel", {400, 400});
+  panel.add<UiImage>()->color = {1, 0, 0, 1};
+  rect(panel, "caption", {400, 50}).add<UiText>()->text = "关闭的面板";
+  panel.set_local_scale({0, 0, 1});  // how a closed panel animator leaves it
+  app.run_frames(1);
+  EXPECT_TRUE(draw().commands.empty());
+  panel.set_local_scale({1, 1, 1});
+  app.run_frames(1);
+  EXPECT_EQ(draw().commands.size(), 2u);
+}
