@@ -1,3 +1,4 @@
+#include "engine/core/utf8.h"
 #include "engine/headless/headless_platform.h"
 
 #include <algorithm>
@@ -61,18 +62,7 @@ int64_t ogg_length_us(const std::vector<unsigned char>& b) {
   return -1;
 }
 
-/// Decodes one UTF-8 code point at s[i], advancing i. Bad bytes count as one narrow character.
-char32_t next_code_point(const std::string& s, size_t& i) {
-  auto c = static_cast<unsigned char>(s[i++]);
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  if (c >= 0x80 && extra == 0) return 0xFFFD;
-  char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-    cp = cp << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return cp;
-}
+char32_t next_code_point(const std::string& s, size_t& i) { return utf8_next(s, i); }
 
 }  // namespace
 
