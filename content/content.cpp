@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/scenes.h"
+#include "content/templates/子弹.h"
+#include "content/templates/攻击模式.h"
+#include "content/templates/近战与buff.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/demo/demo.h"
@@ -18,6 +21,9 @@ void register_all() {
   static bool done = false;
   if (done) return;
   done = true;
+  定义_子弹();
+  定义_攻击模式();
+  定义_近战与buff();
   define_boot_scene();
   define_main_menu_scene();
   define_mode_scenes();
