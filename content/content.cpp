@@ -4,6 +4,10 @@
 
 #include "content/scenes/scenes.h"
 #include "content/templates/子弹.h"
+#include "game/combat/子弹飞行_推力.h"
+#include "game/combat/子弹飞行_直线.h"
+#include "game/combat/子弹飞行_追踪.h"
+#include "game/combat/触发物体_子弹处理.h"
 #include "content/templates/攻击模式.h"
 #include "content/templates/近战与buff.h"
 #include "game/core/字典.h"
@@ -24,6 +28,10 @@ void register_all() {
   定义_子弹();
   定义_攻击模式();
   定义_近战与buff();
+  // The deflector turns back each flight in its own way.
+  触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
+  触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);
+  触发物体_子弹处理::登记飞行方式<子弹飞行_追踪>(触发物体_子弹处理::偏转方式::重新初始化);
   define_boot_scene();
   define_main_menu_scene();
   define_mode_scenes();

@@ -3,9 +3,11 @@
 #include "content/content.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/engine.h"
+#include "engine/core/physics.h"
 #include "game/core/加载系统不销毁物体.h"
 #include "game/core/字典.h"
 #include "game/core/数据载入.h"
+#include "game/core/物理层.h"
 #include "game/core/游戏设置.h"
 #include "game/core/生物列表.h"
 #include "game/core/触发事件.h"
@@ -22,6 +24,7 @@ namespace {
 
 void 建造启动场景() {
   const RunSettings& rs = run_settings();
+  物理层::配置(eng::engine().physics());
   // The settings holder and the other process-wide systems. The object is
   // built inactive so the editor values are in place when it is created.
   eng::Object& 系统 = eng::create("游戏系统");

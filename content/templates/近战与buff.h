@@ -11,9 +11,8 @@ inline constexpr std::string_view kBuff_火种 = "物体/Buff/火种";
 inline constexpr std::string_view kBuff_腐蚀 = "物体/Buff/腐蚀";
 inline constexpr std::string_view kBuff_维修站持续治疗 = "物体/Buff/维修站持续治疗";
 
-/// Explosions and area volumes: a short pulse that hits what is inside, then goes.
-inline constexpr std::string_view k爆炸 = "物体/爆炸/爆炸";
-inline constexpr std::string_view k大型爆炸 = "物体/爆炸/大型爆炸";
+/// Explosions and area volumes that carry an effect: a short pulse that hits what is
+/// inside, then goes (the plain blasts of the projectiles come with their kinds).
 inline constexpr std::string_view k火焰爆炸 = "物体/爆炸/火焰爆炸";
 inline constexpr std::string_view k酸液爆炸 = "物体/爆炸/酸液爆炸";
 inline constexpr std::string_view k电击 = "物体/爆炸/电击";

@@ -24,9 +24,9 @@ void 子弹_电流束::设置子弹伤害(std::shared_ptr<伤害参数类> 参�
   if (eng::SpriteRenderer* s = sprite.get(); s && !图片组.empty())
     s->set_image(图片组[size_t(eng::rng().range(0, int32_t(图片组.size())))]);
   object().set_local_scale({1, 0, 1});
-  if (打击计时_) cancel_timer(打击计时_);
-  打击计时_ = after(延迟, [this] {
-    打击计时_ = 0;
+  if (打击计时_.id) cancel_timer(打击计时_.id);
+  打击计时_.id = after(延迟, [this] {
+    打击计时_.id = 0;
     打击();
   });
 }

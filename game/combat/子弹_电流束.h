@@ -44,5 +44,12 @@ class 子弹_电流束 : public eng::Comp<子弹_电流束, 子弹飞行基础> 
 
  private:
   void 设置碰撞(bool 开);
-  eng::TimerId 打击计时_ = 0;
+  /// The pending strike; a copy of the beam schedules its own.
+  struct 计时 {
+    eng::TimerId id = 0;
+    计时() = default;
+    计时(const 计时&) {}
+    计时& operator=(const 计时&) = delete;
+  };
+  计时 打击计时_;
 };

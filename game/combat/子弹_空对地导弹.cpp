@@ -10,7 +10,7 @@ void 子弹_空对地导弹::on_first_run() {
   object().set_parent(nullptr);
   if (!目标) {
     搜索();
-    寻敌计时_ = every(1, 1, [this] {
+    every(1, 1, [this] {
       if (!目标) 搜索();
     });
   }

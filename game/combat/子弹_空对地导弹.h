@@ -51,5 +51,4 @@ class 子弹_空对地导弹 : public eng::Comp<子弹_空对地导弹, 子弹�
   eng::Object* 生成(const eng::Ref<eng::Object>& 模板, eng::Vec3 位置, float 角度);
   eng::Ref<eng::Object> 飞行段_, 瞄准_, 下落段_, 后段_;
   eng::Vec3 落点_;
-  eng::TimerId 寻敌计时_ = 0;
 };

@@ -66,6 +66,12 @@ void 近战伤害::停止() {
   计时_.遗忘 = 0;
 }
 
+void 近战伤害::取攻击判定成功事件(攻击判定成功事件请求& 请求) {
+  if (请求.列表) return;
+  请求.列表 = &攻击判定成功事件;
+  请求.来源 = this;
+}
+
 void 近战伤害::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) { 接触(&other.object()); }
 
 eng::Vec3 近战伤害::判断点(const eng::Object& 目标) const {

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
 #include "game/combat/伤害参数类.h"
+#include "game/combat/判断攻击成功事件基础.h"
 #include "game/combat/子弹属性.h"
 
 class 近战伤害 : public eng::Comp<近战伤害, 子弹属性> {
@@ -54,6 +55,13 @@ class 近战伤害 : public eng::Comp<近战伤害, 子弹属性> {
   eng::Ref<eng::Volume> coll;
   /// The last object hit; a second contact with it in a row is ignored.
   eng::Ref<eng::Object> 攻击的物体;
+
+  static void messages(eng::MessageTable& t) {
+    t.on<&近战伤害::取攻击判定成功事件>("取攻击判定成功事件");
+  }
+
+  /// Offers 攻击判定成功事件 to a spawn-on-hit hook on the same object (when none was offered yet).
+  void 取攻击判定成功事件(攻击判定成功事件请求& 请求);
 
   /// Start-up, each time it becomes active (creation included): its volume, its
   /// own record when it has none, the switching, and the forgetting.

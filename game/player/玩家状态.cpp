@@ -1,5 +1,7 @@
 #include "game/player/玩家状态.h"
 
+#include "game/combat/Buff基础.h"
+
 #include <cstdint>
 #include <string>
 
@@ -57,6 +59,8 @@ void 玩家状态::填写等级表() {
 // ---- run reset ----
 
 void 玩家状态::状态初始化() {
+  // Burns, corrosion and the like on the kept-alive player end with the run.
+  Buff基础::清除(object());
   重置状态();
   ++初始化次数;
 }

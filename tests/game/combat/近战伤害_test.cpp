@@ -9,6 +9,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "game/combat/Buff基础.h"
+#include "game/combat/判断攻击成功事件基础.h"
 #include "战斗测试替身.h"
 
 using namespace 战斗测试;
@@ -16,6 +17,12 @@ using namespace 战斗测试;
 namespace {
 
 using 方式 = 近战伤害::触发方式;
+
+/// A spawn-on-hit hook that counts its actions.
+struct 计数钩子 : eng::Comp<计数钩子, 判断攻击成功事件基础> {
+  int 次数 = 0;
+  void 事件() override { ++次数; }
+};
 
 struct 近战伤害测试 : 游戏测试 {
   /// A volume of radius 1 at pos, set up while inactive and then activated (its start-up).
@@ -224,4 +231,15 @@ TEST_F(近战伤害测试, AttachesItsBuffByChance) {
     EXPECT_GE(stacks, c.low);
     EXPECT_LE(stacks, c.high);
   }
+}
+
+TEST_F(近战伤害测试, SpawnHooksOnItsObjectListenToItsHits) {
+  近战伤害& m = 伤害体(方式::一直开);
+  auto* hook = m.object().add<计数钩子>();
+  受击记录& enemy = 敌人({3, 0, 0});
+  eng::Object& ally = 创建("友方", "友方", {3, 3, 0});
+  app.run_frames(1);  // the hook subscribes at its first run
+  EXPECT_TRUE(m.接触(&enemy.object()));
+  EXPECT_FALSE(m.接触(&ally));
+  EXPECT_EQ(hook->次数, 1) << "delivered hits only";
 }

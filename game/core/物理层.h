@@ -1,0 +1,18 @@
+// The game's physics layers and which of them touch. Projectiles share one
+// layer and never touch each other; allies are on 11 (laser mask 2048) and
+// item crates on 12 (pick mask 4096).
+#pragma once
+
+namespace eng {
+class PhysicsWorld;
+}
+
+namespace 物理层 {
+constexpr int 默认 = 0;
+constexpr int 子弹 = 8;
+constexpr int 友方 = 11;
+constexpr int 道具箱 = 12;
+
+/// Sets the contact matrix of a new physics world (once per engine, at boot).
+void 配置(eng::PhysicsWorld& world);
+}  // namespace 物理层
