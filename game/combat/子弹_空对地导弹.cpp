@@ -35,7 +35,7 @@ eng::Routine 子弹_空对地导弹::流程() {
     速度 += dt * 上升加速度;
     高度 += dt * 速度;
     if (eng::Object* f = 飞行段_.get()) f->translate({0, dt * 速度, 0});
-    co_await eng::next_frame();
+    co_await eng::wait(dt);
   }
   if (eng::Object* f = 飞行段_.get()) f->set_active(false);
 
@@ -63,7 +63,7 @@ eng::Routine 子弹_空对地导弹::流程() {
     const float dt = eng::dt();
     剩余 -= dt * 下落速度;
     if (eng::Object* f = 下落段_.get()) f->translate({0, -dt * 下落速度, 0});
-    co_await eng::next_frame();
+    co_await eng::wait(dt);
   }
   if (eng::Object* f = 下落段_.get()) f->set_active(false);
   if (eng::Object* a = 瞄准_.get()) a->set_active(false);

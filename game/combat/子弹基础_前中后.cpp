@@ -1,5 +1,7 @@
 #include "game/combat/子弹基础_前中后.h"
 
+#include "game/core/物理层.h"
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ void 确保自动销毁(eng::Object& o) {
 }  // namespace
 
 void 子弹基础_前中后::on_first_run() {
+  object().set_layer(物理层::子弹);
   找阶段(object(), 前, "前");
   找阶段(object(), 中, "中");
   找阶段(object(), 后, "后");

@@ -1,5 +1,7 @@
 #include "game/combat/子弹飞行基础.h"
 
+#include "game/core/物理层.h"
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -13,6 +15,8 @@
       是否回收进入缓存(o.是否回收进入缓存) {}
 
 void 子弹飞行基础::on_enable() {
+  // Every projectile flies on the projectile layer: bullets never touch bullets.
+  object().set_layer(物理层::子弹);
   碰撞成功事件.clear();
   攻击判定成功事件.clear();
   生命周期结束事件.clear();
