@@ -4,6 +4,7 @@
 
 #include "content/scenes/scenes.h"
 #include "content/templates/子弹.h"
+#include "content/templates/子弹种类.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
 #include "game/combat/子弹飞行_追踪.h"
@@ -26,6 +27,7 @@ void register_all() {
   if (done) return;
   done = true;
   定义_子弹();
+  定义_子弹种类();
   定义_攻击模式();
   定义_近战与buff();
   // The deflector turns back each flight in its own way.

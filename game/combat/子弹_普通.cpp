@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/core/物理层.h"
 #include "engine/core/log.h"
 #include "game/core/自动销毁.h"
 
@@ -24,6 +25,8 @@ void 子弹_普通::关闭碰撞(eng::Object& 物体) {
   物体.get_all(体积);
   for (eng::Volume* v : 体积) v->set_enabled(false);
 }
+
+void 子弹_普通::on_enable() { object().set_layer(物理层::子弹); }
 
 void 子弹_普通::on_first_run() {
   查找阶段(object(), 前, "前");

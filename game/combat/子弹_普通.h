@@ -32,6 +32,8 @@ class 子弹_普通 : public eng::Comp<子弹_普通, 子弹属性> {
     t.on<&子弹_普通::阶段_后>("阶段_后");
   }
 
+  /// Flies on the projectile layer: projectiles never touch each other.
+  void on_enable() override;
   void on_first_run() override;
   void on_frame() override;
   void on_trigger_enter(eng::Volume& self, eng::Volume& other) override;

@@ -1,8 +1,11 @@
 #include "game/combat/子弹_追踪火箭.h"
 
 #include "engine/core/engine.h"
+#include "game/core/物理层.h"
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/core/物体相关处理.h"
+
+void 子弹_追踪火箭::on_enable() { object().set_layer(物理层::子弹); }
 
 void 子弹_追踪火箭::on_first_run() {
   eng::destroy(&object(), 生命时间);

@@ -30,6 +30,8 @@ class 子弹_追踪火箭 : public eng::Comp<子弹_追踪火箭, 子弹属性> 
   /// The turn interpolation per frame at 60 fps.
   static constexpr float 旋转插值 = 0.1f;
 
+  /// Flies on the projectile layer: projectiles never touch each other.
+  void on_enable() override;
   void on_first_run() override;
   void on_frame() override;
   void on_trigger_enter(eng::Volume& self, eng::Volume& other) override;

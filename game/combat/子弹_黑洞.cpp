@@ -1,7 +1,10 @@
 #include "game/combat/子弹_黑洞.h"
 
 #include "engine/core/engine.h"
+#include "game/core/物理层.h"
 #include "game/combat/子弹_普通.h"
+
+void 子弹_黑洞::on_enable() { object().set_layer(物理层::子弹); }
 
 void 子弹_黑洞::on_first_run() {
   子弹_普通::查找阶段(object(), 前, "前");

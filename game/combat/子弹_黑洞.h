@@ -25,6 +25,8 @@ class 子弹_黑洞 : public eng::Comp<子弹_黑洞, 子弹属性> {
     t.on<&子弹_黑洞::阶段_后>("阶段_后");
   }
 
+  /// Flies on the projectile layer: projectiles never touch each other.
+  void on_enable() override;
   void on_first_run() override;
   void on_frame() override;
   void on_trigger_enter(eng::Volume& self, eng::Volume& other) override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -142,6 +143,7 @@ TEST_F(子弹种类测试, RegularBulletStagesFlashOnLauncherRearLeftBehind) {
   eng::Object& 后 = e.create("后", &o);
   o.add<子弹_普通>();
   发射(o, 记录(阵营::Player, 5, &L));
+  const eng::Ref<eng::Object> ref = o.ref();
   app.run_frames(1);  // first run: "阶段_前"
   EXPECT_EQ(前.parent(), &L);
   EXPECT_NE(前.get<自动销毁>(), nullptr);
@@ -151,7 +153,7 @@ TEST_F(子弹种类测试, RegularBulletStagesFlashOnLauncherRearLeftBehind) {
   const eng::Ref<eng::Object> 后ref = 后.ref();
   ASSERT_GT(直到([&] { return 敌.get<受击>()->次数 > 0; }, 60), 0);
   app.run_frames(1);
-  EXPECT_FALSE(o.ref());  // destroyed after its hit
+  EXPECT_FALSE(ref);  // destroyed after its hit
   ASSERT_TRUE(后ref);
   EXPECT_EQ(后ref->parent(), nullptr);
   EXPECT_TRUE(后ref->active_self());
@@ -171,6 +173,7 @@ TEST_F(子弹种类测试, RegularBulletFlightEndAndMissingStagesLogged) {
     eng::Object& 后 = e.create("后", &o);
     auto* b = o.add<子弹_普通>();
     b->飞行时间 = 0.5f;
+    b->飞行结束播放特效 = c.特效;
     发射(o, 记录(阵营::Player));
     eng::Ref<eng::Object> ref = o.ref(), 后ref = 后.ref();
     app.run_frames(25);  // first run plus 0.48 s
@@ -289,7 +292,13 @@ TEST_F(子弹种类测试, RocketAcceleratesThenStopsAndExplodesAtFlightTime) {
     EXPECT_NEAR(o.position().y, 3.0f, 0.06f);
     app.run_frames(27);  // past 3 s after the first run
     EXPECT_EQ(static_cast<bool>(ref), !c.爆炸);
-    EXPECT_EQ(eng::find("爆炸") != nullptr, c.爆炸);
+    eng::Object* 爆炸 = eng::find("爆炸");
+    ASSERT_EQ(爆炸 != nullptr, c.爆炸);
+    if (爆炸) {  // where the rocket stopped (2.02 + 51 frames at 2), with the rocket's record
+      EXPECT_NEAR(爆炸->position().y, 4.06f, 0.05f);
+      EXPECT_EQ(爆炸->get<近战伤害>()->伤害参数->伤害, 10);
+      EXPECT_EQ(爆炸->tag(), "友方子弹");
+    }
     if (c.穿透) {
       EXPECT_GT(o.position().y, 4.0f);  // flies on
       app.run_seconds(1.2);             // until its lifetime of 4–4.1 s
@@ -327,9 +336,35 @@ TEST_F(子弹种类测试, HomingMissileTurnsBackToTargetsBehindAndBeside) {
   }
 }
 
-TEST_F(子弹种类测试, HomingRocketStartsNearTargetFacingAndHitsIt) {
-  eng::Object& 敌 = 靶("敌人", {0, 6, 0});
+TEST_F(子弹种类测试, HomingRocketStartsNearTargetFacing) {
+  // A target on the rocket itself gives no direction to turn to, so the start heading stays.
+  eng::Object& 敌 = 创建("靶", "敌人", {0, 0, 0});
   敌.set_angle(30);
+  列表->添加生物(&敌);
+  std::vector<int> 偏差;
+  for (int k = 0; k < 40; ++k) {
+    eng::Object& o = 弹体({0, 0, 0});
+    o.get<eng::Volume>()->set_enabled(false);
+    auto* r = o.add<子弹_追踪火箭>();
+    r->寻敌标签 = {寻敌标签::敌人};
+    r->移动速度 = 0;
+    发射(o, 记录(阵营::Player));
+    app.run_frames(1);
+    EXPECT_EQ(r->目标.get(), &敌);
+    // Heading = the target's own angle + a whole number in [−45, 44].
+    const float 差 = eng::delta_angle(30, o.angle());
+    EXPECT_NEAR(差, std::round(差), kEps);
+    偏差.push_back(int(std::lround(差)));
+    e.destroy(&o);
+  }
+  EXPECT_GE(*std::min_element(偏差.begin(), 偏差.end()), -45);
+  EXPECT_LE(*std::max_element(偏差.begin(), 偏差.end()), 44);
+  EXPECT_GT(std::set<int>(偏差.begin(), 偏差.end()).size(), 20u);
+}
+
+TEST_F(子弹种类测试, HomingRocketTurnsOntoItsTargetAndGoesAtTheHit) {
+  eng::Object& 敌 = 靶("敌人", {0, 6, 0});
+  敌.set_angle(180);  // the start heading lies around due south, away from the target
   eng::Object& o = 弹体({0, 0, 0});
   auto* r = o.add<子弹_追踪火箭>();
   r->寻敌标签 = {寻敌标签::敌人};
@@ -338,15 +373,8 @@ TEST_F(子弹种类测试, HomingRocketStartsNearTargetFacingAndHitsIt) {
   ASSERT_NE(r->近战, nullptr);
   EXPECT_EQ(r->近战->伤害参数->伤害, 6);
   eng::Ref<eng::Object> ref = o.ref();
-  app.run_frames(1);
-  EXPECT_EQ(r->目标.get(), &敌);
-  // Heading = the target's own angle + a whole number in [−45, 44].
-  const float 差 = eng::delta_angle(30, o.angle());
-  EXPECT_GE(差, -45.0f - kEps);
-  EXPECT_LE(差, 44.0f + kEps);
-  EXPECT_NEAR(差, std::round(差), kEps);
-  ASSERT_GT(直到([&] { return !ref; }, 240), 0);  // gone at its hit
-  EXPECT_EQ(敌.get<受击>()->次数, 1);
+  ASSERT_GT(直到([&] { return !ref; }, 240), 0);  // within its 5 s life
+  EXPECT_EQ(敌.get<受击>()->总伤害, 6);
 }
 
 TEST_F(子弹种类测试, HomingRocketWithoutTargetFindsOneLaterOrEndsAfterItsLife) {
