@@ -4,6 +4,7 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/练习目标.h"
 #include "content/scenes/调试射击.h"
+#include "content/scenes/调试子弹种类.h"
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "game/core/模式场景.h"
@@ -77,10 +78,11 @@ void 建造模式场景(const 模式& m) {
 
   eng::create("模式").add<模式场景>()->模式名称 = m.场景;
   // The test scene has a practice target to hit from the debug keys.
-  // and the digit keys fire each attack pattern at it.
+  // the digit keys fire each attack pattern at it, F1–F12 each projectile kind.
   if (m.索引 == 3) {
     放置练习目标();
     放置调试射击();
+    放置调试子弹种类();
   }
 }
 

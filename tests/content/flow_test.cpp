@@ -137,3 +137,24 @@ TEST_F(Flow, DyingInEndlessOpensTheDeathPanelAndRestartClosesIt) {
   EXPECT_EQ(e.time().time_scale, 1.0f);
   EXPECT_FALSE(玩家状态::脚本->玩家已死亡);
 }
+
+TEST_F(Flow, FunctionKeysLaunchEveryProjectileKindAtTheTarget) {
+  boot();
+  button("Canvas/模式选择/模式4")->click();
+  app.run_seconds(1.1);
+  ASSERT_EQ(e.scene_name(), "测试模式");
+  const std::pair<eng::Key, const char*> kinds[] = {
+      {eng::Key::F1, "普通子弹"}, {eng::Key::F2, "黑洞"},     {eng::Key::F3, "导弹"},       {eng::Key::F4, "追踪导弹"},
+      {eng::Key::F5, "追踪火箭"}, {eng::Key::F6, "电流束"},   {eng::Key::F7, "空对地导弹"}, {eng::Key::F8, "地雷"},
+      {eng::Key::F9, "光弹"},     {eng::Key::F10, "弹射光弹"}, {eng::Key::F11, "推力子弹"}, {eng::Key::F12, "直线子弹"}};
+  eng::Ref<敌人属性> target(e.find("练习目标")->get<敌人属性>());
+  int before = target->生命;
+  for (auto [key, name] : kinds) {
+    app.tap(key);
+    app.run_frames(1);
+    EXPECT_NE(e.find(name), nullptr) << name << " is in flight";
+    app.run_seconds(0.5);
+  }
+  app.run_seconds(3);
+  EXPECT_TRUE(!target || target->生命 < before) << "the kinds reached the target";
+}
