@@ -2,6 +2,7 @@
 // objects the game looks up ("敌人组", "掉落物", "Canvas") and shows which
 // mode is running.
 #include "content/scenes/scenes.h"
+#include "content/scenes/操作与摄像机.h"
 #include "content/scenes/练习目标.h"
 #include "content/scenes/调试射击.h"
 #include "content/scenes/调试子弹种类.h"
@@ -77,6 +78,8 @@ void 建造模式场景(const 模式& m) {
   死亡.set_active(true);
 
   eng::create("模式").add<模式场景>()->模式名称 = m.场景;
+  // Driving, the camera rig, the touch sticks on Android and the frame rate.
+  放置操作与摄像机();
   // The test scene has a practice target to hit from the debug keys.
   // the digit keys fire each attack pattern at it, F1–F12 each projectile kind.
   if (m.索引 == 3) {

@@ -1,0 +1,80 @@
+// The camera rig: it follows the player, looks toward the mouse on PC,
+// zooms to the chosen view distance, shakes on request and closes in on the
+// selected unit in management mode. The rig is the object "摄像机"; its
+// child "摄像机抖动层" carries the camera object as its first child, whose
+// world position and size drive the engine's orthographic camera.
+#pragma once
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+class 摄像机 : public eng::Comp<摄像机> {
+ public:
+  // ---- shared state ----
+  /// Look target on PC (midpoint of player and mouse); zero = look at the player.
+  static inline eng::Vec3 摄像机方向{};
+  /// View size, clamped to [5, 20] (set by the settings' view buttons).
+  static inline float 当前相机缩放 = 12;
+  /// The camera object.
+  static inline eng::Ref<eng::Object> cam;
+  static inline eng::Ref<摄像机> 脚本;
+  /// Whether management mode is on (set by the management screens; none = off).
+  static inline std::function<bool()> 管理模式;
+  /// The unit selected in management mode (none: the player).
+  static inline std::function<eng::Object*()> 管理模式当前物体;
+
+  // ---- instance fields ----
+  float 跟随速度 = 1;
+  eng::Ref<eng::Object> 摄像机抖动层;
+  float 摄像机高度 = -10;
+  /// Current shake strength.
+  float 抖动幅度 = 1;
+  /// Shake time left, s.
+  float 抖动时间 = 0;
+  eng::Vec3 抖动位置{};
+  /// Look-target interpolation factor.
+  float 摄像机拉长插值 = 0.02f;
+  /// The player; none = the live player state's object.
+  eng::Ref<eng::Object> player;
+
+  void on_create() override;
+  void on_enable() override;
+  void on_destroy() override;
+  void on_late_frame() override;
+
+  /// A shake request from a weapon, explosion or emitter: with pos not zero the strength fades
+  /// with the x-y distance d from pos to the camera, × (1 − d / 30); a positive result replaces
+  /// the running shake.
+  static void 摄像机抖动(float 幅度, eng::Vec3 pos, float 振动时间);
+  void 抖动(float 幅度, float 时间);
+
+  static bool 是否管理模式() { return 管理模式 && 管理模式(); }
+  /// The orthographic size the rig currently shows.
+  float 当前大小() const { return 大小_; }
+  /// Program-start values of every static.
+  static void 重置为初始值();
+
+ private:
+  eng::Object* 目标玩家() const;
+  /// Where the camera looks, without the shake.
+  eng::Vec3 看向_{};
+  float 大小_ = 12;
+  bool 已定位_ = false;
+};
+
+/// Requests a camera shake when it starts (if 开始自动播放) and on 播放.
+class 摄像机_抖动 : public eng::Comp<摄像机_抖动> {
+ public:
+  float 振动等级 = 1;
+  float 振动时间 = 0.5f;
+  bool 开始自动播放 = true;
+  /// Destroys the object once the shake has run.
+  bool 自动销毁 = false;
+  /// Attenuate by the distance from this object to the camera.
+  bool 是否以当前为目标距离 = true;
+
+  void on_first_run() override;
+  void 播放();
+};
