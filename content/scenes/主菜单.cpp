@@ -1,5 +1,6 @@
 // Build index 1: the main menu. Version, master volume, the six modes, quit.
 #include "content/scenes/scenes.h"
+#include "content/scenes/选择机型面板.h"
 #include "engine/core/engine.h"
 #include "game/core/游戏设置.h"
 #include "game/ui/UI管理.h"
@@ -47,6 +48,10 @@ void 建造主菜单() {
   auto& 音量 = 界面::滑块(画布, "音量", 界面::下, {-80, 150}, {420, 36}, 游戏设置::主音量, nullptr);
   界面::按钮(画布, "退出", "退出游戏", 界面::下, {400, 150}, {240, 70}, [] { 游戏设置::退出游戏(); },
              界面::颜色::按钮_次要, 32);
+
+  // A mode button opens the vehicle panels (drawn over the menu); their start
+  // button begins the run.
+  放置选择机型面板(画布);
 
   eng::Object& 菜单 = eng::create("主菜单");
   菜单.set_active(false);

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/sprite.h"
+#include "engine/core/log.h"
+#include "engine/core/physics.h"
+#include "game/core/字典.h"
 #include "game/core/游戏设置.h"
+#include "game/player/操作.h"
+#include "game/ui/UI管理.h"
 
 void 加载机型::on_create() {
   if (!脚本) 脚本 = eng::Ref<加载机型>(this);
@@ -20,25 +24,73 @@ void 加载机型::on_destroy() {
 void 加载机型::加载() {
   ++加载次数;
   eng::Object& player = object();
-  // 1 The player waits, inactive and emptied, for the run's scene.
+  // The player waits, switched off and emptied, for the run's scene.
   player.set_active(false);
-  std::vector<eng::Object*> children;
+  std::vector<eng::Object*> old_children;
   for (const auto& c : player.children())
-    if (eng::Object* o = c.get()) children.push_back(o);
-  for (eng::Object* o : children) eng::destroy(o);
-  // 2 At the world origin, unrotated.
+    if (eng::Object* o = c.get()) old_children.push_back(o);
+  for (eng::Object* o : old_children) eng::destroy(o);
   player.set_position(eng::Vec3{0, 0, 0});
   player.set_angle(0);
-  // Until the vehicles have their own templates, a plain hull stands in for
-  // the chosen vehicle's model.
-  eng::Object& model = eng::create("模型", &player);
-  model.set_local_position({0, 0, 0});
-  model.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{1.0f, 1.4f}, eng::Color{0.30f, 0.65f, 0.95f, 1})
-      ->sorting_order = 5;
-  eng::Object& turret = eng::create("炮塔", &model);
-  turret.set_local_position({0, 0.15f, 0});
-  turret.add<eng::SpriteRenderer>(eng::SpriteShape::Circle, eng::Vec2{0.6f, 0.6f}, eng::Color{0.12f, 0.2f, 0.3f, 1})
-      ->sorting_order = 6;
+
+  const 机型参数类* R = 字典::机型.find(加载机型ID);
+  操作::操作_模式 = R ? R->操作_模式 : 操作模式::经典;
+  eng::Object* 模板 = R ? R->物体.get() : nullptr;
+  if (!模板) {
+    eng::log_error("加载机型: vehicle " + std::to_string(加载机型ID) +
+                   (R ? " has no template \"" + 机型参数类::模板前缀 + R->Name + "\"" : " is not in the table"));
+    return;
+  }
+
+  // Built under the switched-off player, the copy runs no callbacks before it is taken apart.
+  eng::Object* inst = eng::instantiate(*模板, player.position(), player.angle(), &player);
+  if (!inst) {
+    eng::log_error("加载机型: the template of vehicle " + std::to_string(加载机型ID) + " could not be copied");
+    return;
+  }
+
+  // The vehicle's own collision volumes replace the player's.
+  std::vector<eng::Volume*> volumes;
+  player.get_all<eng::Volume>(volumes);
+  for (eng::Volume* v : volumes)
+    if (v->shape == eng::Shape::Box || v->shape == eng::Shape::Capsule) eng::destroy(v);
+  std::vector<eng::Volume*> own;
+  inst->get_all<eng::Volume>(own);
+  const eng::Volume* box = nullptr;
+  const eng::Volume* cap = nullptr;
+  for (const eng::Volume* v : own) {
+    if (v->shape == eng::Shape::Box && !box) box = v;
+    if (v->shape == eng::Shape::Capsule && !cap) cap = v;
+  }
+  if (box) {
+    eng::Volume nv = eng::Volume::box({box->size.x, box->size.y}, box->trigger);
+    nv.size.z = 6;
+    nv.center = eng::Vec3{box->center.x, box->center.y, 2.5f};
+    player.add<eng::Volume>(nv);
+  }
+  if (cap) {
+    eng::Volume nv = eng::Volume::capsule(cap->height, cap->radius, cap->trigger);
+    nv.center = cap->center;
+    player.add<eng::Volume>(nv);
+  }
+  if (const eng::Body* body = inst->get<eng::Body>()) {
+    eng::Body* own = player.get<eng::Body>();
+    if (!own) own = player.add<eng::Body>();
+    own->kinematic = body->kinematic;
+    own->drag = body->drag;
+  }
+
+  // Every part of the vehicle moves onto the player, keeping its local placement.
+  std::vector<eng::Object*> parts;
+  for (const auto& c : inst->children())
+    if (eng::Object* o = c.get()) parts.push_back(o);
+  for (eng::Object* o : parts) o->set_parent(&player, false);
+  eng::destroy(inst);
+}
+
+void 加载机型::返回主菜单() {
+  UI管理::关闭UI界面();
+  游戏设置::返回主菜单();
 }
 
 void 加载机型::场景加载完成(int index) {

@@ -1,6 +1,7 @@
 #include "game/player/玩家状态.h"
 
 #include "game/combat/Buff基础.h"
+#include "game/combat/武器槽.h"
 
 #include <cstdint>
 #include <string>
@@ -93,7 +94,7 @@ void 玩家状态::重置状态() {
   for (auto& [id, obj] : 被动道具追踪)
     if (eng::Object* o = obj.get()) eng::destroy(o);
   被动道具追踪.clear();
-  // Emptying the main and wingman slot lists comes with the weapon slots.
+  武器槽::清空武器槽列表();
   等级属性设置();
   玩家属性加成 = 新属性加成();
   最大生命 = 玩家属性加成->生命_基础;

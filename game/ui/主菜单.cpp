@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/ui_widgets.h"
 #include "game/core/游戏设置.h"
+#include "game/ui/选择机型.h"
 
 void 主菜单::on_create() {
   eng::engine().set_time_scale(1);
@@ -27,5 +28,10 @@ void 主菜单::载入场景(int index) { eng::engine().load_scene(index); }
 
 void 游戏模式选择菜单::按钮_选择模式(int i) {
   游戏设置::游戏模式 = 游戏设置::按钮对应模式(i);
-  游戏设置::开始游戏();
+  if (加载与选择机型* p = 加载与选择机型::脚本.get()) {
+    p->打开UI();
+  } else {
+    // Without the vehicle panels (a bare menu) the run starts with the current vehicle.
+    游戏设置::开始游戏();
+  }
 }

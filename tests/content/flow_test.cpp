@@ -15,6 +15,8 @@
 #include "game/network/连接服务器初始化.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/主菜单.h"
+#include "game/ui/选择机型皮肤.h"
+#include "game/player/加载机型.h"
 
 namespace {
 struct Flow : ::testing::Test {
@@ -36,6 +38,15 @@ struct Flow : ::testing::Test {
     ASSERT_TRUE(e.load_scene(0));
     for (int i = 0; i < 50 && e.scene_index() != 1; ++i) app.run_frames(1);
     ASSERT_EQ(e.scene_name(), "主菜单");
+  }
+  /// A mode button, then the vehicle panels' start button with the current vehicle.
+  void start_mode(const char* path) {
+    eng::UiButton* b = button(path);
+    ASSERT_NE(b, nullptr) << path;
+    b->click();
+    ASSERT_NE(选择机型皮肤::脚本.get(), nullptr);
+    选择机型皮肤::脚本->打开UI(加载机型::加载机型ID);
+    选择机型皮肤::脚本->开始游戏();
   }
   eng::UiButton* button(const char* path) {
     eng::Object* o = e.find(path);
@@ -62,9 +73,7 @@ TEST_F(Flow, EveryModeButtonStartsItsSceneAndEscapeReturns) {
       {"Canvas/模式选择/模式3", "防御模式"}, {"Canvas/模式选择/模式4", "测试模式"},
       {"Canvas/模式选择/模式5", "无尽梦魇"}, {"Canvas/模式选择/模式6", "多人模式_无尽"}};
   for (auto [path, scene] : modes) {
-    eng::UiButton* b = button(path);
-    ASSERT_NE(b, nullptr) << path;
-    b->click();
+    start_mode(path);
     app.run_frames(1);
     EXPECT_EQ(e.scene_name(), scene);
     for (const char* needed : {"敌人组", "掉落物", "Canvas"}) EXPECT_NE(e.find(needed), nullptr) << scene << " " << needed;
@@ -96,7 +105,7 @@ TEST_F(Flow, TheVolumeSliderSetsTheMasterVolume) {
 
 TEST_F(Flow, ThePracticeTargetTakesHitsDiesAndComesBack) {
   boot();
-  button("Canvas/模式选择/模式4")->click();
+  start_mode("Canvas/模式选择/模式4");
   app.run_seconds(1.1);  // the player's attack bonus is set by its first attribute refresh of the run
   ASSERT_EQ(e.scene_name(), "测试模式");
   eng::Object* target = e.find("练习目标");
@@ -118,7 +127,7 @@ TEST_F(Flow, ThePracticeTargetTakesHitsDiesAndComesBack) {
 
 TEST_F(Flow, DyingInEndlessOpensTheDeathPanelAndRestartClosesIt) {
   boot();
-  button("Canvas/模式选择/模式2")->click();
+  start_mode("Canvas/模式选择/模式2");
   app.run_seconds(1.1);
   ASSERT_EQ(e.scene_name(), "无尽模式");
   伤害参数类 kill(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player, {});
@@ -140,7 +149,7 @@ TEST_F(Flow, DyingInEndlessOpensTheDeathPanelAndRestartClosesIt) {
 
 TEST_F(Flow, FunctionKeysLaunchEveryProjectileKindAtTheTarget) {
   boot();
-  button("Canvas/模式选择/模式4")->click();
+  start_mode("Canvas/模式选择/模式4");
   app.run_seconds(1.1);
   ASSERT_EQ(e.scene_name(), "测试模式");
   const std::pair<eng::Key, const char*> kinds[] = {

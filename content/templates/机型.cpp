@@ -1,0 +1,169 @@
+#include "content/templates/机型.h"
+
+#include <string>
+#include <vector>
+
+#include "content/templates/炮台.h"
+#include "engine/core/engine.h"
+#include "engine/core/physics.h"
+#include "engine/core/sprite.h"
+#include "game/combat/寻敌标签.h"
+#include "game/combat/自动寻敌.h"
+#include "game/combat/武器槽.h"
+#include "game/core/配件类.h"
+
+namespace content {
+namespace {
+
+/// One weapon slot: where it sits on the hull, what it takes, whether it aims by itself and
+/// the turret it starts with (0: none).
+struct 槽 {
+  eng::Vec2 位置;
+  配件部位 部位;
+  bool 自瞄;
+  int 初始炮台ID = 0;
+};
+
+enum class 外形 { 方, 胶囊 };
+
+/// One vehicle: its hull volume (box: width × height; capsule: height × radius), drag,
+/// colours, the shape of its hull sprite and its slots.
+struct 载具 {
+  const char* Name;
+  外形 体;
+  eng::Vec2 尺寸;
+  float 阻力;
+  eng::Color 主色;
+  eng::Color 副色;
+  eng::SpriteShape 车身;
+  std::vector<槽> 槽组;
+};
+
+using P = 配件部位;
+// Catalogue IDs of the starting turrets.
+constexpr int 机枪 = 11, 轨道炮 = 1, 利爪机枪 = 241, 巨炮 = 251, 酸液炮 = 221;
+
+const std::vector<载具>& 载具表() {
+  using S = eng::SpriteShape;
+  static const std::vector<载具> table = {
+      {"战车", 外形::方, {1.2f, 1.6f}, 5, {0.35f, 0.55f, 0.35f, 1}, {0.2f, 0.3f, 0.2f, 1}, S::Box,
+       {{{0, 0.3f}, P::攻击A, false, 机枪}, {{-0.4f, -0.35f}, P::攻击A, false}, {{0.4f, -0.35f}, P::通用, false}}},
+      {"战车-移动堡垒", 外形::方, {1.6f, 2.0f}, 6, {0.45f, 0.45f, 0.5f, 1}, {0.25f, 0.25f, 0.3f, 1}, S::Box,
+       {{{0, 0.5f}, P::攻击A, false, 机枪},
+        {{-0.55f, 0.1f}, P::攻击A, false},
+        {{0.55f, 0.1f}, P::攻击A, false},
+        {{-0.45f, -0.6f}, P::通用, false},
+        {{0.45f, -0.6f}, P::医疗, false}}},
+      {"战机", 外形::胶囊, {1.8f, 0.45f}, 5, {0.55f, 0.65f, 0.8f, 1}, {0.25f, 0.3f, 0.45f, 1}, S::Capsule,
+       {{{-0.35f, 0.2f}, P::攻击A, false, 轨道炮}, {{0.35f, 0.2f}, P::攻击A, false}, {{0, -0.5f}, P::支援, false}}},
+      {"战机_风暴雨燕", 外形::胶囊, {2.0f, 0.4f}, 5, {0.75f, 0.8f, 0.9f, 1}, {0.3f, 0.45f, 0.7f, 1}, S::Capsule,
+       {{{-0.3f, 0.35f}, P::攻击A, false, 轨道炮}, {{0.3f, 0.35f}, P::攻击A, false}, {{0, -0.55f}, P::支援, false}}},
+      {"A1", 外形::方, {1.0f, 1.4f}, 5, {0.85f, 0.55f, 0.2f, 1}, {0.4f, 0.25f, 0.1f, 1}, S::Box,
+       {{{-0.35f, 0.4f}, P::攻击A, true, 利爪机枪},
+        {{0.35f, 0.4f}, P::攻击A, true},
+        {{-0.35f, -0.4f}, P::攻击A, true},
+        {{0.35f, -0.4f}, P::攻击A, true}}},
+      {"A1-冠军的荣耀", 外形::方, {1.0f, 1.4f}, 5, {0.95f, 0.8f, 0.25f, 1}, {0.6f, 0.15f, 0.15f, 1}, S::Box,
+       {{{-0.35f, 0.4f}, P::攻击A, true, 利爪机枪},
+        {{0.35f, 0.4f}, P::攻击A, true},
+        {{-0.35f, -0.4f}, P::攻击A, true},
+        {{0.35f, -0.4f}, P::攻击A, true}}},
+      {"猎手", 外形::方, {1.1f, 1.5f}, 5, {0.3f, 0.4f, 0.3f, 1}, {0.6f, 0.7f, 0.3f, 1}, S::Box,
+       {{{0, 0.5f}, P::攻击A, false, 机枪},
+        {{-0.4f, 0.1f}, P::攻击A, true},
+        {{0.4f, 0.1f}, P::攻击A, true},
+        {{-0.4f, -0.45f}, P::攻击A, true},
+        {{0.4f, -0.45f}, P::攻击A, true},
+        {{0, -0.5f}, P::支援, false}}},
+      {"坦克", 外形::方, {1.6f, 2.0f}, 8, {0.4f, 0.42f, 0.3f, 1}, {0.22f, 0.24f, 0.16f, 1}, S::Box,
+       {{{0, 0.2f}, P::攻击A, false, 巨炮},
+        {{-0.6f, 0.7f}, P::攻击A, true},
+        {{0.6f, 0.7f}, P::攻击A, true},
+        {{-0.65f, 0}, P::攻击A, true},
+        {{0.65f, 0}, P::攻击A, true},
+        {{-0.6f, -0.7f}, P::攻击A, true},
+        {{0.6f, -0.7f}, P::攻击A, true},
+        {{0, -0.75f}, P::通用, false}}},
+      {"虫王", 外形::胶囊, {2.0f, 0.6f}, 5, {0.45f, 0.6f, 0.2f, 1}, {0.25f, 0.15f, 0.35f, 1}, S::Capsule,
+       {{{0, 0.55f}, P::攻击A, false, 酸液炮}, {{-0.3f, -0.1f}, P::攻击A, false}, {{0.3f, -0.1f}, P::医疗, false}}},
+      {"飞碟", 外形::胶囊, {1.4f, 0.7f}, 5, {0.6f, 0.6f, 0.7f, 1}, {0.3f, 0.9f, 0.9f, 1}, S::Circle,
+       {{{0, 0.4f}, P::攻击A, true, 机枪},
+        {{-0.4f, 0}, P::攻击A, true},
+        {{0.4f, 0}, P::攻击A, true},
+        {{0, -0.4f}, P::攻击A, true},
+        {{0, 0}, P::支援, true}}},
+  };
+  return table;
+}
+
+eng::Color 暗(eng::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+/// The hull, a cockpit and two treads or wing tips, in the vehicle's colours.
+void 模型(eng::Builder& b, const 载具& v) {
+  eng::Object& m = b.child(b.root(), "模型");
+  const bool 方 = v.体 == 外形::方;
+  const eng::Vec2 车身 = 方 ? v.尺寸 : (v.车身 == eng::SpriteShape::Circle
+                                            ? eng::Vec2{v.尺寸.x, v.尺寸.x}
+                                            : eng::Vec2{v.尺寸.y * 2, v.尺寸.x});
+  m.add<eng::SpriteRenderer>(v.车身, 车身, v.主色)->sorting_order = 5;
+  eng::Object& 座舱 = b.child(m, "座舱");
+  座舱.set_local_position({0, 车身.y * 0.12f, 0});
+  座舱.add<eng::SpriteRenderer>(eng::SpriteShape::Circle, eng::Vec2{车身.x * 0.4f, 车身.x * 0.4f}, v.副色)
+      ->sorting_order = 6;
+  for (int side : {-1, 1}) {
+    eng::Object& 边 = b.child(m, side < 0 ? "左侧" : "右侧");
+    边.set_local_position({side * 车身.x * 0.5f, 0, 0});
+    边.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{车身.x * 0.18f, 车身.y * 0.8f}, 暗(v.主色, 0.6f))
+        ->sorting_order = 4;
+  }
+}
+
+/// The slots under "攻击模块": each tagged "武器槽", with its marker and its own search.
+void 攻击模块(eng::Builder& b, const 载具& v) {
+  eng::Object& 模块 = b.child(b.root(), "攻击模块");
+  int n = 0;
+  for (const 槽& s : v.槽组) {
+    eng::Object& o = b.child(模块, "武器槽" + std::to_string(++n));
+    o.set_tag("武器槽");
+    o.set_local_position({s.位置.x, s.位置.y, 0});
+    auto* 标记 = o.add<eng::SpriteRenderer>(eng::SpriteShape::Circle, eng::Vec2{0.45f, 0.45f},
+                                            eng::Color{1, 1, 1, 0.35f});
+    标记->sorting_order = 30;
+    标记->visible = false;
+    auto* 寻敌 = o.add<自动寻敌>();
+    寻敌->半径 = 12;
+    寻敌->频率 = 0.5f;
+    寻敌->寻敌Tag = {寻敌标签::敌人, 寻敌标签::建筑};
+    寻敌->set_enabled(s.自瞄);
+    auto* 槽组件 = o.add<武器槽>();
+    槽组件->类型 = 武器槽类型::主武器;
+    槽组件->部位 = s.部位;
+    槽组件->初始炮台ID = s.初始炮台ID;
+  }
+}
+
+void 定义(const 载具& v) {
+  eng::define_template(std::string(k机型路径) + v.Name, [&v](eng::Builder& b) {
+    eng::Object& root = b.root();
+    eng::Body* body = root.add<eng::Body>();
+    body->drag = v.阻力;
+    if (v.体 == 外形::方)
+      root.add<eng::Volume>(eng::Volume::box(v.尺寸));
+    else
+      root.add<eng::Volume>(eng::Volume::capsule(v.尺寸.x, v.尺寸.y));
+    模型(b, v);
+    攻击模块(b, v);
+  });
+}
+
+}  // namespace
+
+void 定义_机型() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  定义_炮台();
+  for (const 载具& v : 载具表()) 定义(v);
+}
+
+}  // namespace content
