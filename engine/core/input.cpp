@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -17,6 +18,7 @@ constexpr std::string_view kKeyNames[] = {
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
     "Mouse0", "Mouse1", "Mouse2",
+    "PadA", "PadB", "PadX", "PadY", "PadStart", "PadBack", "PadLeftShoulder", "PadRightShoulder",
 };
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count), "a key code has no name");
 
@@ -31,6 +33,13 @@ Key key_from_name(std::string_view name) {
   for (size_t i = 1; i < std::size(kKeyNames); ++i)
     if (kKeyNames[i] == name) return static_cast<Key>(i);
   return Key::None;
+}
+
+Vec2 Input::dead_zone(Vec2 stick) {
+  const float len = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+  if (!(len > kStickDeadZone)) return {};
+  const float out = (std::min(len, 1.0f) - kStickDeadZone) / (1.0f - kStickDeadZone);
+  return {stick.x / len * out, stick.y / len * out};
 }
 
 void Input::apply(const InputFrame& f) {
@@ -50,6 +59,11 @@ void Input::apply(const InputFrame& f) {
   }
 
   if (f.has_mouse) mouse_ = f.mouse;
+  if (f.has_pad) {
+    pad_connected_ = f.pad_connected;
+    left_raw_ = f.pad_connected ? f.left_stick : Vec2{};
+    right_raw_ = f.pad_connected ? f.right_stick : Vec2{};
+  }
   wheel_ = f.wheel;
   text_ = f.text;
   quit_ = f.quit;

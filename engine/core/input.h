@@ -20,6 +20,8 @@ enum class Key : uint16_t {
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Mouse0, Mouse1, Mouse2,  // mouse buttons are key codes too: left, right, middle
+  // Game controller buttons are key codes too.
+  PadA, PadB, PadX, PadY, PadStart, PadBack, PadLeftShoulder, PadRightShoulder,
   Count
 };
 
@@ -50,6 +52,11 @@ struct InputFrame {
   bool quit = false;
   bool resized = false;
   int width = 0, height = 0;  // when resized
+  // Game controller sticks, each axis in [-1, 1] with y up; its buttons come
+  // as key events (Key::PadA...). Without has_pad the last state is kept.
+  bool has_pad = false;
+  bool pad_connected = false;
+  Vec2 left_stick, right_stick;
   void clear() { *this = InputFrame{}; }
 };
 
@@ -68,6 +75,14 @@ class Input {
   int touch_count() const { return static_cast<int>(touches_.size()); }
   bool touch_enabled = true;
   bool quit_requested() const { return quit_; }
+  /// A game controller is connected.
+  bool pad_connected() const { return pad_connected_; }
+  /// Sticks past the radial dead zone, rescaled so they start at 0 at its edge
+  /// and reach length 1 at full tilt; zero with no controller.
+  Vec2 left_stick() const { return pad_connected_ ? dead_zone(left_raw_) : Vec2{}; }
+  Vec2 right_stick() const { return pad_connected_ ? dead_zone(right_raw_) : Vec2{}; }
+  static constexpr float kStickDeadZone = 0.2f;
+  static Vec2 dead_zone(Vec2 stick);
 
   /// Applies one frame of raw events: computes edges and touch phases.
   void apply(const InputFrame& f);
@@ -85,6 +100,8 @@ class Input {
   std::string text_;
   std::vector<Touch> touches_;
   bool quit_ = false;
+  bool pad_connected_ = false;
+  Vec2 left_raw_, right_raw_;
 };
 
 }  // namespace eng

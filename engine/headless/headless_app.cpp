@@ -81,5 +81,13 @@ void HeadlessApp::touch(int64_t finger, Vec2 screen, bool down, bool up) {
   next().touches.push_back({finger, screen, down, up});
 }
 void HeadlessApp::type_text(const std::string& utf8) { next().text += utf8; }
+void HeadlessApp::pad(Vec2 left, Vec2 right) {
+  InputFrame& f = next();
+  f.has_pad = true;
+  f.pad_connected = true;
+  f.left_stick = left;
+  f.right_stick = right;
+}
+void HeadlessApp::pad_button(Key k, bool down) { next().keys.push_back({k, down}); }
 
 }  // namespace eng

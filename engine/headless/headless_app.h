@@ -29,6 +29,10 @@ class HeadlessApp {
   void mouse_move(Vec2 screen);
   void touch(int64_t finger, Vec2 screen, bool down, bool up);
   void type_text(const std::string& utf8);
+  /// A connected game controller with these sticks (y up), held from the next frame on.
+  void pad(Vec2 left, Vec2 right);
+  /// A controller button (Key::PadA...) goes down or up in the next frame.
+  void pad_button(Key k, bool down);
 
  private:
   InputFrame& next();

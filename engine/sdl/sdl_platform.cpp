@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_pad.h"
 #include "engine/sdl/sdl_render.h"
 #include "engine/sdl/sdl_text.h"
 
@@ -77,6 +78,9 @@ SdlPlatform::SdlPlatform(SdlOptions options) : opt_(std::move(options)) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   sdl_up_ = true;
+  // A game controller is optional: without the subsystem there is just none.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  pad_ = std::make_unique<SdlPad>();
   if (TTF_Init() == 0) ttf_up_ = true;
   else log_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   img_up_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -121,6 +125,7 @@ SdlPlatform::~SdlPlatform() { shutdown(); }
 
 void SdlPlatform::shutdown() {
   audio_.reset();  // closes the mixer while SDL is still up
+  pad_.reset();
   text_.reset();
   textures_.reset();
   if (frame_) SDL_DestroyTexture(frame_);
@@ -193,6 +198,7 @@ bool SdlPlatform::poll(InputFrame& out) {
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (pad_ && pad_->handle(e, out)) continue;
     switch (e.type) {
       case SDL_QUIT: out.quit = true; break;
       case SDL_KEYDOWN:
@@ -241,6 +247,7 @@ bool SdlPlatform::poll(InputFrame& out) {
       default: break;
     }
   }
+  if (pad_) pad_->read(out);
   if (out.resized) {
     out.width = width();
     out.height = height();

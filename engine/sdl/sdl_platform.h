@@ -18,6 +18,7 @@ struct SDL_Vertex;
 
 namespace eng {
 
+class SdlPad;
 class SdlText;
 class TextureCache;
 
@@ -92,6 +93,7 @@ class SdlPlatform : public Platform {
   bool sdl_up_ = false, ttf_up_ = false, img_up_ = false;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<SdlPad> pad_;
   std::unique_ptr<AudioDevice> audio_;
   bool audio_device_ = false;
   uint64_t last_counter_ = 0;

@@ -1,4 +1,4 @@
-// Keyboard and mouse input on PC.
+// Keyboard and mouse input on PC; a game controller's sticks stand in for them.
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -35,11 +35,21 @@ void 操作_PC::键盘鼠标(eng::Object& p) {
   const eng::Camera& c = eng::camera();
   float dx = in.held(eng::Key::A) ? -1.0f : (in.held(eng::Key::D) ? 1.0f : 0.0f);
   float dy = in.held(eng::Key::W) ? 1.0f : (in.held(eng::Key::S) ? -1.0f : 0.0f);
+  // A game controller's left stick, once pushed, steers in place of the keys.
+  const eng::Vec2 左摇杆 = in.pad_connected() ? in.left_stick() : eng::Vec2{};
+  if (左摇杆 != eng::Vec2{}) {
+    dx = 左摇杆.x;
+    dy = 左摇杆.y;
+  }
   操作::移动方向 = eng::Vec3{dx, dy, 0}.normalized();
-  // Aim from the vehicle on screen to the mouse.
+  // Aim from the vehicle on screen to the mouse, or where the right stick points.
   const eng::Vec2 鼠标 = in.mouse_position();
   const eng::Vec2 屏幕 = c.world_to_screen(p.position2());
-  操作::旋转方向 = 物体相关处理::计算两点角度(eng::Vec3{屏幕, 0}, eng::Vec3{鼠标, 0}, 操作::旋转方向);
+  const eng::Vec2 右摇杆 = in.pad_connected() ? in.right_stick() : eng::Vec2{};
+  if (右摇杆 != eng::Vec2{})
+    操作::旋转方向 = 物体相关处理::计算两点角度(eng::Vec3{}, eng::Vec3{右摇杆, 0}, 操作::旋转方向);
+  else
+    操作::旋转方向 = 物体相关处理::计算两点角度(eng::Vec3{屏幕, 0}, eng::Vec3{鼠标, 0}, 操作::旋转方向);
   // The camera looks halfway between the vehicle and the mouse.
   const eng::Vec2 世界 = c.screen_to_world(鼠标);
   摄像机::摄像机方向 = eng::Vec3{(p.position2() + 世界) * 0.5f, c.position.z};

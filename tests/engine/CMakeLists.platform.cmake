@@ -6,6 +6,7 @@ include(GoogleTest)
 
 add_executable(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_pad_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_platform_test.cpp)
 target_link_libraries(platform_tests PRIVATE eng_headless GTest::gtest_main)
 gtest_discover_tests(platform_tests DISCOVERY_MODE PRE_TEST)
