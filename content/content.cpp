@@ -6,6 +6,7 @@
 #include "content/templates/子弹.h"
 #include "content/templates/子弹种类.h"
 #include "content/templates/炮台.h"
+#include "content/templates/炮台_补充.h"
 #include "content/templates/机型.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
@@ -33,6 +34,7 @@ void register_all() {
   定义_攻击模式();
   定义_近战与buff();
   定义_炮台();
+  定义_炮台_补充();
   定义_机型();
   // The deflector turns back each flight in its own way.
   触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);

@@ -1,5 +1,7 @@
 #include "content/scenes/练习目标.h"
 
+#include "game/core/物理层.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -49,6 +51,7 @@ class 练习目标特效淡出 : public eng::Comp<练习目标特效淡出> {
 
 eng::Object& 生成目标() {
   eng::Object& o = eng::create("练习目标");
+  o.set_layer(物理层::生物);
   o.set_tag("敌人");
   o.set_position(kPlace);
   auto* body = o.add<eng::SpriteRenderer>(eng::SpriteShape::Circle, eng::Vec2{2, 2}, eng::Color{0.85f, 0.30f, 0.25f, 1});

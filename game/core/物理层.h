@@ -1,6 +1,7 @@
 // The game's physics layers and which of them touch. Projectiles share one
-// layer and never touch each other; allies are on 11 (laser mask 2048) and
-// item crates on 12 (pick mask 4096).
+// layer and never touch each other; creatures are on 11 (enemies by their
+// templates, allies by their attributes; the laser's mask 2048) and item
+// crates on 12 (pick mask 4096).
 #pragma once
 
 namespace eng {
@@ -10,7 +11,7 @@ class PhysicsWorld;
 namespace 物理层 {
 constexpr int 默认 = 0;
 constexpr int 子弹 = 8;
-constexpr int 友方 = 11;
+constexpr int 生物 = 11;
 constexpr int 道具箱 = 12;
 
 /// Sets the contact matrix of a new physics world (once per engine, at boot).
