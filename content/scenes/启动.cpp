@@ -14,6 +14,7 @@
 #include "game/items/商店系统.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/player/加载机型.h"
+#include "game/player/进出区块判定.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/界面构建.h"
@@ -45,6 +46,9 @@ void 建造启动场景() {
   玩家.set_tag("Player");
   玩家.add<玩家状态>();
   玩家.add<加载机型>();
+  // The player's zone sensor: a small trigger circle and the relay that fires "触发区" zones.
+  玩家.add<eng::Volume>(eng::Volume::circle(0.5f, true));
+  玩家.add<进出区块判定>();
   if (rs.vehicle >= 0) 加载机型::加载机型ID = rs.vehicle;
 
   // The system message line, on its own canvas above every scene.
