@@ -167,3 +167,22 @@ TEST_F(Flow, FunctionKeysLaunchEveryProjectileKindAtTheTarget) {
   app.run_seconds(3);
   EXPECT_TRUE(!target || target->生命 < before) << "the kinds reached the target";
 }
+
+TEST_F(Flow, KeysDropDamageVolumesAndPutBuffsOnTheTarget) {
+  boot();
+  start_mode("Canvas/模式选择/模式4");
+  app.run_seconds(1.1);
+  eng::Ref<eng::Object> target(e.find("练习目标"));
+  ASSERT_TRUE(target);
+  int before = target->get<敌人属性>()->生命;
+  for (eng::Key k : {eng::Key::K, eng::Key::L, eng::Key::U}) {
+    app.tap(k);
+    app.run_frames(1);
+  }
+  for (const char* buff : {"火种", "腐蚀", "弱效麻痹"}) EXPECT_NE(target->find_child(buff), nullptr) << buff;
+  app.tap(eng::Key::Z);
+  app.run_frames(1);
+  EXPECT_NE(e.find("火焰爆炸"), nullptr);
+  app.run_seconds(2);
+  EXPECT_TRUE(!target || target->get<敌人属性>()->生命 < before) << "burns, corrosion and the blast hurt it";
+}
