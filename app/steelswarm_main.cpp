@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, on_signal);
 
   int exit_code = 0;
-  std::string ended = "completed";
+  std::string stop = "completed";
   nlohmann::json summary;
   {
     eng::Engine engine(*platform, opt.seed);
@@ -99,13 +99,18 @@ int main(int argc, char** argv) {
       if (max_frames >= 0 && frames >= max_frames) break;
       if (opt.seconds && !opt.headless && engine.time().unscaled_now() >= *opt.seconds) break;
       if (g_stop) {
-        ended = "signal";
+        stop = "signal";
         break;
       }
       bool go = engine.frame();
       ++frames;
+      if (opt.headless && content::run_over()) {
+        // A headless run stops with the run itself; the death panel waits for nobody.
+        stop = "run_over";
+        break;
+      }
       if (!go) {
-        ended = "quit";
+        stop = "quit";
         break;
       }
     }
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
     }
     summary["version"] = STEELSWARM_VERSION;
     summary["backend"] = opt.headless ? "headless" : "windowed";
-    summary["ended"] = ended;
+    summary["stop"] = stop;
     summary["frames"] = frames;
     summary["game_seconds"] = engine.time().now();
     summary["real_seconds"] = engine.time().unscaled_now();

@@ -18,6 +18,7 @@
 #include "game/core/游戏设置.h"
 #include "game/demo/demo.h"
 #include "game/player/加载机型.h"
+#include "game/player/玩家状态.h"
 #include "game/ui/主菜单.h"
 
 namespace content {
@@ -63,8 +64,19 @@ void apply_run_settings(const RunSettings& s) {
 }
 const RunSettings& run_settings() { return g_settings; }
 
+bool run_over() {
+  玩家状态* p = 玩家状态::脚本.get();
+  return p && p->玩家已死亡 && p->本局已结算();
+}
+
 void add_summary(nlohmann::json& out) {
   out["mode"] = static_cast<int>(游戏设置::游戏模式);
+  out["time"] = 玩家状态::游戏时间;
+  out["difficulty"] = 玩家状态::困难等级;
+  out["kills"] = 玩家状态::本局击杀;
+  out["life"] = 玩家状态::生命;
+  out["materials"] = 玩家状态::材料;
+  out["ended"] = run_over();
   out["vehicle"] = 加载机型::加载机型ID;
   out["items"] = 字典::道具.size();
   out["debug"] = 游戏设置::打开调试模式;

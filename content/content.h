@@ -27,6 +27,10 @@ void apply_run_settings(const RunSettings& s);
 const RunSettings& run_settings();
 
 /// Adds content-specific fields to the run summary printed by --summary-json.
+/// The run ended by the player's death (its result is settled).
+bool run_over();
+/// Adds the run's figures (mode, vehicle, play time, difficulty, kills, life, materials,
+/// whether the run ended) to the summary.
 void add_summary(nlohmann::json& out);
 
 }  // namespace content

@@ -70,6 +70,8 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   static inline float 攻击速度 = 1.0f;
   /// Seconds of play in this run.
   static inline float 游戏时间 = 0;
+  /// Enemies killed in this run.
+  static inline int 本局击杀 = 0;
   /// Passive items held: item ID → quantity.
   static inline eng::OrderedMap<int, int> 玩家道具;
   /// Passive item ID → its item object.
@@ -157,6 +159,8 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   void 玩家死亡();
   /// The end of the run: volume off, death panel, result saved once, player off the friendly list.
   void 游戏结束();
+  /// This run's result has been settled (the run is over).
+  bool 本局已结算() const { return 本局已结算_; }
 
   /// Program-start values of every static (tests and a fresh process).
   static void 重置为初始值();
