@@ -66,7 +66,7 @@ const RunSettings& run_settings() { return g_settings; }
 
 bool run_over() {
   玩家状态* p = 玩家状态::脚本.get();
-  return p && p->玩家已死亡 && p->本局已结算();
+  return p && p->本局已结算();
 }
 
 void add_summary(nlohmann::json& out) {

@@ -27,7 +27,7 @@ void apply_run_settings(const RunSettings& s);
 const RunSettings& run_settings();
 
 /// Adds content-specific fields to the run summary printed by --summary-json.
-/// The run ended by the player's death (its result is settled).
+/// The run is over: the player died where death ends it, or the defended base fell.
 bool run_over();
 /// Adds the run's figures (mode, vehicle, play time, difficulty, kills, life, materials,
 /// whether the run ended) to the summary.
