@@ -8,6 +8,7 @@
 #include "content/templates/炮台.h"
 #include "content/templates/炮台_补充.h"
 #include "content/templates/机型.h"
+#include "content/templates/武器槽显示.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
 #include "game/combat/子弹飞行_追踪.h"
@@ -37,6 +38,7 @@ void register_all() {
   定义_炮台();
   定义_炮台_补充();
   定义_机型();
+  定义_武器槽显示();
   // The deflector turns back each flight in its own way.
   触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
   触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/templates/炮台.h"
+#include "content/templates/炮台_护盾.h"
 #include "content/templates/子弹种类.h"
 #include "engine/core/engine.h"
 #include "engine/core/line_renderer.h"
@@ -170,6 +171,7 @@ void 定义_炮台_补充() {
   定义激光();
   定义修复();
   定义无人机();
+  注册炮台模板_护盾();
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 // Content of the remaining turrets: the laser, repair beam and repair station
-// levels, and the drone rows, whose launchers summon a simple stand-in drone
+// levels, the energy shields (炮台_护盾), and the drone rows, whose launchers summon a simple stand-in drone
 // until the real drones exist. Templates live under "物体/道具/炮台/" + name;
 // the stand-in drones under "物体/无人机/替身_" + name.
 #pragma once

@@ -81,9 +81,9 @@ void 武器槽::on_first_run() {
   (类型 == 武器槽类型::主武器 ? 主武器槽 : 僚机武器槽).push_back(eng::Ref<武器槽>(this));
   已登记_ = true;
 
-  // The slot button on the interface panel.
-  if (eng::Object* 模板 = eng::load("UI/武器槽显示")) {
-    eng::Object* 面板 = eng::find("Canvas/UI/界面/武器槽显示");
+  // The slot button on the interface panel (none in scenes without that panel).
+  eng::Object* 面板 = eng::find("Canvas/UI/界面/武器槽显示");
+  if (eng::Object* 模板 = 面板 ? eng::load("UI/武器槽显示") : nullptr) {
     if (eng::Object* b = eng::instantiate(*模板, 模板->position(), 0, 面板)) {
       if (auto* ui = b->get<武器槽UI显示>()) {
         ui->初始化(*this);
@@ -223,6 +223,7 @@ bool 武器槽::安装芯片(int ID) {
 }
 
 void 武器槽::刷新显示() {
+  if (武器槽UI显示* b = 武器槽UI.get()) b->刷新显示();
   eng::Object* l = 名称显示.get();
   if (!l) return;
   if (auto* t = l->get<eng::UiText>()) {

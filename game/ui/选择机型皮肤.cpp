@@ -119,11 +119,12 @@ void 选择机型皮肤::选择机型(int ID) {
   填条(攻击.get(), v->基础攻击力 / 10.0f, 数字(v->基础攻击力));
   填条(移速.get(), v->基础移速 / 10.0f, 数字(v->基础移速));
 
-  // The vehicles carry no skill component yet: the skill field stays empty.
+  // The vehicle's skill: its icon and what it does (empty when the list has no entry).
   if (eng::Object* s = 技能.get()) {
+    const 技能说明* k = 查找技能(ID);
     if (eng::Object* c = s->find_child("图标"))
-      if (auto* i = c->get<eng::UiImage>()) i->sprite.clear();
-    设置文字(s, "描述", "");
+      if (auto* i = c->get<eng::UiImage>()) i->sprite = k ? k->图标 : std::string();
+    设置文字(s, "描述", k ? 技能文字(*k) : std::string());
   }
 
   // Slots by position: all of them, and those aiming by themselves.
@@ -165,6 +166,22 @@ void 选择机型皮肤::选择机型(int ID) {
   }
   if (rows) 机型列表::隐藏其余行(*rows, n);
   加载机型::加载机型ID = ID;
+}
+
+const 选择机型皮肤::技能说明* 选择机型皮肤::查找技能(int ID) const {
+  auto 找 = [this](int id) -> const 技能说明* {
+    for (const 技能说明& k : 技能说明组)
+      if (k.ID == id) return &k;
+    return nullptr;
+  };
+  if (const 技能说明* k = 找(ID)) return k;
+  const int 基础 = ID - (ID % 100) + 1;
+  return 基础 != ID ? 找(基础) : nullptr;
+}
+
+std::string 选择机型皮肤::技能文字(const 技能说明& 技能) {
+  if (技能.名称.empty()) return 技能.描述;
+  return "<color=#FFD659>" + 技能.名称 + "</color>  " + 技能.描述;
 }
 
 void 选择机型皮肤::开始游戏() {

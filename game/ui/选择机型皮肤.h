@@ -5,7 +5,9 @@
 // still empty.
 //
 // A stat bar has the children "进度" (fill) and "Text"; the skill field the
-// children "图标" and "描述"; a slot row of 炮台列表 the children "图标",
+// children "图标" and "描述" (the skill's name, then what it does, from the
+// panel's skill list by vehicle ID, a variant falling back to its base
+// vehicle's entry); a slot row of 炮台列表 the children "图标",
 // "Text" (count), "自瞄" and "名称". Rows are as in the base-vehicle panel,
 // plus a child "选中显示".
 #pragma once
@@ -26,6 +28,16 @@ class UiImage;
 
 class 选择机型皮肤 : public eng::Comp<选择机型皮肤> {
  public:
+  /// A vehicle's active skill as the panel shows it.
+  struct 技能说明 {
+    /// Vehicle ID.
+    int ID = 0;
+    std::string 名称;
+    std::string 描述;
+    /// Icon resource path (empty: none).
+    std::string 图标;
+  };
+
   static inline constexpr const char* k标志 = "皮肤选择UI";
   /// At most this many variants per base vehicle.
   static constexpr int k最多变体 = 100;
@@ -48,6 +60,8 @@ class 选择机型皮肤 : public eng::Comp<选择机型皮肤> {
   eng::Ref<eng::Object> 未解锁面板;
   /// Icons of the slot positions, entered with the panel.
   std::vector<武器图标数据> 武器槽数据;
+  /// The vehicles' skills, entered with the panel.
+  std::vector<技能说明> 技能说明组;
   /// The base vehicle shown.
   int 选择机型ID = 0;
   /// The variant pressed last.
@@ -67,6 +81,12 @@ class 选择机型皮肤 : public eng::Comp<选择机型皮肤> {
   /// Starts the run with the chosen vehicle.
   void 开始游戏();
   void 按钮_返回();
+
+  /// The skill entry of a vehicle: its own, else its base vehicle's (ID mod 100 = 1); null
+  /// when neither has one.
+  const 技能说明* 查找技能(int ID) const;
+  /// The skill field's text: the name highlighted, then the description.
+  static std::string 技能文字(const 技能说明& 技能);
 
   /// The name of a slot position.
   static const char* 部位名称(配件部位 部位);

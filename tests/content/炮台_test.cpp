@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/炮台.h"
+#include "content/templates/炮台_补充.h"
 #include "game/combat/炮台基础.h"
 #include "game/core/字典.h"
 #include "../game/core/游戏测试夹具.h"
@@ -33,6 +34,25 @@ TEST_F(炮台模板测试, TemplatesCarryATurretWithAProjectileAndReportTheirEne
   eng::Object& plain = e.create("不是炮台");
   ASSERT_TRUE(字典::能量消耗查询);
   EXPECT_FALSE(字典::能量消耗查询(plain).has_value());
+}
+
+TEST_F(炮台模板测试, EveryTurretRowOfTheCatalogueNamesATemplateWithATurret) {
+  content::定义_炮台_补充();
+  字典::清空();
+  字典::加载道具();
+  int 炮台数 = 0;
+  for (const auto& [id, row] : 字典::道具) {
+    if (row.道具种类 != 道具种类::炮台) continue;
+    SCOPED_TRACE(id);
+    ++炮台数;
+    eng::Object* t = eng::load(row.地址);
+    ASSERT_NE(t, nullptr) << row.地址;
+    const 炮台基础* base = t->get<炮台基础>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(row.描述, "消耗能量: " + std::to_string(base->能量消耗));
+  }
+  EXPECT_GT(炮台数, 0);
+  字典::清空();
 }
 
 }  // namespace
