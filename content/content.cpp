@@ -9,6 +9,11 @@
 #include "content/templates/炮台_补充.h"
 #include "content/templates/机型.h"
 #include "content/templates/武器槽显示.h"
+#include "content/templates/地图区块.h"
+#include "content/templates/敌人_射击类.h"
+#include "content/templates/敌人_特殊类.h"
+#include "game/enemies/敌人刷新_区块持续刷新.h"
+#include "game/world/地图边界限制.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
 #include "game/combat/子弹飞行_追踪.h"
@@ -39,6 +44,11 @@ void register_all() {
   定义_炮台_补充();
   定义_机型();
   定义_武器槽显示();
+  注册敌人模板_射击类();
+  注册敌人模板_特殊类();
+  注册地图区块模板();
+  // The block under the player picks the continuous spawner's rows.
+  地图边界限制::设置当前区块名 = [](const std::string& 名) { 敌人刷新_区块持续刷新::进入区块(名); };
   // The deflector turns back each flight in its own way.
   触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
   触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);

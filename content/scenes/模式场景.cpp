@@ -3,6 +3,7 @@
 // mode is running.
 #include "content/scenes/scenes.h"
 #include "content/scenes/操作与摄像机.h"
+#include "content/scenes/模式内容.h"
 #include "content/scenes/练习目标.h"
 #include "content/scenes/调试射击.h"
 #include "content/scenes/调试子弹种类.h"
@@ -31,24 +32,32 @@ constexpr 模式 kScenes[] = {
     {6, "无尽梦魇", "无尽梦魇", {0.14f, 0.08f, 0.10f, 1}}, {7, "多人模式_无尽", "多人模式 · 无尽", {0.09f, 0.12f, 0.13f, 1}},
 };
 
+void 放置地面(eng::Color 颜色) {
+  // Wide enough for the defence circle (70 around the base) and a long drive.
+  constexpr float k边 = 256;
+  eng::Object& 地面 = eng::create("地面");
+  地面.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{k边, k边}, 颜色)->sorting_order = -20;
+  // A grid so movement reads on the ground.
+  for (int i = -16; i <= 16; ++i) {
+    eng::Object& v = eng::create("网格", &地面);
+    v.set_local_position({i * 8.0f, 0, 0});
+    v.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{0.06f, k边}, eng::Color{1, 1, 1, 0.05f})
+        ->sorting_order = -19;
+    eng::Object& h = eng::create("网格", &地面);
+    h.set_local_position({0, i * 8.0f, 0});
+    h.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{k边, 0.06f}, eng::Color{1, 1, 1, 0.05f})
+        ->sorting_order = -19;
+  }
+}
+
 void 建造模式场景(const 模式& m) {
   eng::camera().position = {0, 0, -10};
   eng::camera().size = 10;
   eng::create("敌人组");
   eng::create("掉落物");
-  eng::Object& 地面 = eng::create("地面");
-  地面.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{64, 64}, m.地面)->sorting_order = -20;
-  // A grid so movement reads on the ground.
-  for (int i = -8; i <= 8; ++i) {
-    eng::Object& v = eng::create("网格", &地面);
-    v.set_local_position({i * 4.0f, 0, 0});
-    v.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{0.05f, 64}, eng::Color{1, 1, 1, 0.05f})
-        ->sorting_order = -19;
-    eng::Object& h = eng::create("网格", &地面);
-    h.set_local_position({0, i * 4.0f, 0});
-    h.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{64, 0.05f}, eng::Color{1, 1, 1, 0.05f})
-        ->sorting_order = -19;
-  }
+  // The adventure draws its ground block by block; the arenas have one floor.
+  if (m.索引 != 2) 放置地面(m.地面);
+  放置模式内容(m.索引);
 
   eng::Object& 画布 = 界面::画布("Canvas");
   界面::图片(画布, "模式栏", 界面::上, {0, -45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f});

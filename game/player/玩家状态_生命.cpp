@@ -64,6 +64,9 @@ void 玩家状态::生命变化_最终(const 伤害参数类& 伤害参数) {
   if (游戏设置::游戏模式 == ::游戏模式::无尽梦魇 && 加载机型::加载机型ID != 属性加成类::速度转生命机型 && 玩家属性加成)
     玩家属性加成->移动速度_减少_百分百 = 加(玩家属性加成->移动速度_减少_百分百, 9);
   生命 = 加(生命, -static_cast<int64_t>(v));
+  // Life ends at 0: a player already down (the adventure leaves the wreck on the
+  // field) takes no further life below it.
+  if (生命 < 0) 生命 = 0;
   if (生命 <= 0)
     if (玩家状态* p = 脚本.get()) p->玩家死亡();
 }

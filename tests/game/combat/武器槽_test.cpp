@@ -283,8 +283,8 @@ TEST_F(武器槽测试, PartPickupReplacesTheTurretOnlyInASlotOfItsPosition) {
     件->设置ID(c.ID);
     p.add<eng::Body>()->kinematic = true;
     p.add<eng::Volume>(eng::Volume::circle(0.3f, true));
+    eng::Ref<eng::Object> pr = p.ref();  // taken now: a fitted part is gone after the run
     app.run_frames(3);
-    eng::Ref<eng::Object> pr = p.ref();
     EXPECT_EQ(!pr.get(), c.装上);
     EXPECT_EQ(已安装次数, c.装上 ? 1 : 0);
     EXPECT_EQ(炮台数(*w), 1);

@@ -163,6 +163,7 @@ TEST_F(冰球测试, AKilledBallLeavesOffspringByItsSizeSpacedEvenly) {
 TEST_F(冰球测试, ABurstReplacesTheBallWithItsBroodOnce) {
   敌人AI_冰球& ai = 冰球({0, 0, 0}, 1, 2);
   eng::Object& o = ai.object();
+  eng::Ref<eng::Object> 球 = o.ref();  // the ball is gone after its burst
   app.run_frames(1);
   停下(ai);
   ai.start(ai.自爆增生());
@@ -174,8 +175,7 @@ TEST_F(冰球测试, ABurstReplacesTheBallWithItsBroodOnce) {
   app.run_seconds(0.15);
   const size_t 数量 = 后代().size();
   EXPECT_EQ(数量, 6u);  // trunc(1 × 4) + 2
-  eng::Ref<eng::Object> 球 = o.ref();
-  if (球) 击杀(o);
+  if (球) 击杀(*球.get());
   app.run_frames(2);
   EXPECT_FALSE(球);
   EXPECT_EQ(后代().size(), 数量);

@@ -22,6 +22,7 @@ TEST_F(基地测试, TheRunEndsWhenTheBaseIsDestroyed) {
   eng::Object& b = 创建("基地", "建筑", {0, 0, 0});
   auto* attrs = b.add<建筑属性>();
   attrs->生命 = 50;
+  eng::Ref<建筑属性> 基地属性(attrs);
   b.add<基地>();
   app.run_frames(2);
   EXPECT_FALSE(state->本局已结算());
@@ -34,7 +35,7 @@ TEST_F(基地测试, TheRunEndsWhenTheBaseIsDestroyed) {
   hit->伤害 = 100000;
   eng::send(&b, "生命变化", hit);
   app.run_frames(2);
-  EXPECT_LE(attrs->生命, 0);
+  EXPECT_TRUE(!基地属性 || 基地属性->生命 <= 0) << "the base is down";
   EXPECT_TRUE(state->本局已结算());
 }
 

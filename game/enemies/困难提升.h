@@ -1,0 +1,36 @@
+// Difficulty growth: the difficulty level rises after a set time at each
+// level, and at once when the field is cleared of enemies (checked every
+// 5 s). The city threat shows how far the current level has come, in
+// percent of its time.
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+class 困难提升 : public eng::Comp<困难提升> {
+ public:
+  /// Seconds to spend at each level; entry 0 is level 1, the level a run starts at.
+  /// Levels past the end reuse the last entry.
+  std::vector<float> 困难提升时间 = 默认困难提升时间();
+  /// Parent of the live enemies; none: the scene object "敌人组".
+  eng::Ref<eng::Object> 敌人组;
+  /// Seconds spent at the current level.
+  float 当前时间 = 0;
+
+  void on_first_run() override;
+  void on_frame() override;
+  /// The 5 s check: an empty field skips to the next level.
+  void 进入下一关();
+
+  /// The time needed at a level: its entry, clamped into the table; 0 when there is none.
+  float 所需时间(int 等级);
+  /// 60 levels growing evenly from 45 s to 120 s (whole seconds).
+  static std::vector<float> 默认困难提升时间();
+
+ private:
+  bool 已提示越界_ = false;
+  bool 已提示无表_ = false;
+  bool 已提示无敌人组_ = false;
+};
