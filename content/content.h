@@ -27,7 +27,8 @@ void apply_run_settings(const RunSettings& s);
 const RunSettings& run_settings();
 
 /// Adds content-specific fields to the run summary printed by --summary-json.
-/// The run is over: the player died where death ends it, or the defended base fell.
+/// The run is over: the player died where death ends it (every mode but the
+/// adventure and the defence), or the defended base fell.
 bool run_over();
 /// Adds the run's figures (mode, vehicle, play time, difficulty, kills, life, materials,
 /// whether the run ended) to the summary.

@@ -17,7 +17,6 @@
 #include "game/core/物理层.h"
 #include "game/core/生物列表.h"
 #include "game/enemies/困难提升.h"
-#include "game/enemies/敌人AI_基础.h"
 #include "game/enemies/敌人刷新.h"
 #include "game/enemies/敌人刷新_区块持续刷新.h"
 #include "game/enemies/敌人刷新_固定数量刷新.h"
@@ -84,46 +83,30 @@ void 放置无尽(const 强度& k) {
   放置随机波次(系统, k);
 }
 
-/// A copy of an enemy template kept in the scene (under an inactive holder) that
-/// also goes for buildings, so the gates' enemies march on the base.
-eng::Object* 攻城模板(eng::Object& 仓库, const char* path) {
-  eng::Object* t = 模板(path);
-  if (!t) return nullptr;
-  eng::Object* c = eng::instantiate(*t, {0, 0, 0}, 0, &仓库);
-  if (!c) return nullptr;
-  std::vector<敌人AI_基础*> ais;
-  c->get_all_in_children<敌人AI_基础>(ais);
-  for (敌人AI_基础* ai : ais)
-    if (std::find(ai->标签.begin(), ai->标签.end(), 寻敌标签::建筑) == ai->标签.end())
-      ai->标签.push_back(寻敌标签::建筑);
-  return c;
-}
-
 /// The defence mode: a base at the origin whose fall ends the run, the vehicle held
-/// within 70 of it, four gates whose waves march on the base, and the endless rota
-/// around the vehicle at a lighter strength.
+/// within 70 of it, gates whose waves march on the base, and the endless rota
+/// around the vehicle at a lighter strength. The base is on the player's side: the
+/// enemies look for it like any friendly unit, and go for it when nobody is nearer.
 void 放置防御() {
   eng::Object& 系统 = eng::create("刷怪系统");
   放置困难提升(系统);
   系统.add<防御模式特性>();
 
   eng::Object& 基地物体 = eng::create("基地");
-  基地物体.set_tag("建筑");
+  基地物体.set_tag("友方");
   基地物体.set_layer(物理层::生物);
   基地物体.add<eng::Body>()->kinematic = true;
   基地物体.add<eng::Volume>(eng::Volume::box({3, 3}));
   基地物体.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{3, 3}, eng::Color{0.35f, 0.6f, 0.95f, 1})
       ->outline_width = 0.08f;
   auto* 属性 = 基地物体.add<建筑属性>();
-  属性->生命 = 6000;
-  属性->防御 = 2;
+  属性->生命 = 30000;
+  属性->防御 = 5;
   属性->是否返回事件 = false;
   基地物体.add<基地>();
   // Enemies that find nobody nearer go for the base.
   eng::create("优先目标", &系统).add<生物列表>()->友方最优先 = &基地物体;
 
-  eng::Object& 仓库 = eng::create("攻城模板");
-  仓库.set_active(false);
   struct 门 {
     eng::Vec3 位置;
     const char* 模板;
@@ -132,12 +115,12 @@ void 放置防御() {
     int 最低等级;
   };
   const 门 k门[] = {
-      {{0, 48, 0}, "敌人/坦克", 18, 2, 1},     {{48, 0, 0}, "敌人/跟踪球", 8, 4, 1},
-      {{0, -48, 0}, "敌人/自爆虫", 12, 3, 2},  {{-48, 0, 0}, "敌人/飞机_02", 20, 1, 3},
-      {{34, 34, 0}, "敌人/冰球", 35, 1, 5},    {{-34, -34, 0}, "敌人/吞噬者", 120, 1, 8},
+      {{0, 48, 0}, "敌人/跟踪球", 10, 3, 1},   {{48, 0, 0}, "敌人/坦克", 24, 1, 2},
+      {{0, -48, 0}, "敌人/自爆虫", 14, 2, 3},  {{-48, 0, 0}, "敌人/飞机_02", 24, 1, 4},
+      {{34, 34, 0}, "敌人/冰球", 40, 1, 6},    {{-34, -34, 0}, "敌人/吞噬者", 150, 1, 9},
   };
   for (const 门& g : k门) {
-    eng::Object* t = 攻城模板(仓库, g.模板);
+    eng::Object* t = 模板(g.模板);
     if (!t) continue;
     eng::Object& o = eng::create(std::string("门/") + g.模板, &系统);
     o.set_position(g.位置);
@@ -149,7 +132,7 @@ void 放置防御() {
     s->每波数量 = g.数量;
     s->随机幅度 = 0.2f;
   }
-  放置随机波次(系统, 强度{0.6f, 0.7f, 60});
+  放置随机波次(系统, 强度{0.4f, 0.5f, 40});
 }
 
 /// The adventure: the block map around the player, each block kind spawning its own
@@ -166,15 +149,15 @@ void 放置冒险() {
 /// practice target.
 void 放置测试() {
   eng::Object& 系统 = eng::create("刷怪系统");
-  for (const char* path : {"敌人/跟踪球", "敌人/坦克"}) {
+  for (const char* path : {"敌人/跟踪球"}) {
     eng::Object* t = 模板(path);
     if (!t) continue;
     auto* s = eng::create(std::string("刷怪/") + path, &系统).add<敌人刷新>();
     s->敌人 = t;
     s->刷新方式 = 敌人刷新方式::随机位置;
-    s->刷新频率 = 15;
+    s->刷新频率 = 20;
     s->每波数量 = 2;
-    s->条件_最多敌人数 = 12;
+    s->条件_最多敌人数 = 6;
   }
 }
 
