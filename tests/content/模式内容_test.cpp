@@ -66,9 +66,11 @@ TEST_F(模式内容, EveryModeSendsWavesTheTurretsKillAndTheLevelGrows) {
   struct 例 {
     int 模式;
     const char* 场景;
+    int 最少;  // enemies at the peak, and kills
   };
-  for (例 c : {例{1, "无尽模式"}, 例{4, "无尽梦魇"}, 例{5, "多人模式_无尽"}, 例{2, "防御模式"}, 例{0, "冒险模式"},
-               例{3, "测试模式"}}) {
+  // The test scene only trickles a few chasers toward the practice target.
+  for (例 c : {例{1, "无尽模式", 3}, 例{4, "无尽梦魇", 3}, 例{5, "多人模式_无尽", 3}, 例{2, "防御模式", 3},
+               例{0, "冒险模式", 3}, 例{3, "测试模式", 2}}) {
     SCOPED_TRACE(c.场景);
     开始(c.模式, c.场景);
     int 峰值 = 0;
@@ -78,8 +80,8 @@ TEST_F(模式内容, EveryModeSendsWavesTheTurretsKillAndTheLevelGrows) {
       if (玩家状态::生命 < 玩家状态::最大生命 / 2) 玩家状态::生命 = 玩家状态::最大生命;
       峰值 = std::max(峰值, 敌人数());
     }
-    EXPECT_GE(峰值, 3) << "waves arrive under 敌人组";
-    EXPECT_GE(玩家状态::本局击杀, 3) << "the turrets kill them";
+    EXPECT_GE(峰值, c.最少) << "waves arrive under 敌人组";
+    EXPECT_GE(玩家状态::本局击杀, c.最少) << "the turrets kill them";
     if (c.模式 != 3) EXPECT_GE(玩家状态::困难等级, 2) << "the run grows harder";
   }
 }
