@@ -3,6 +3,10 @@
 // mode is running.
 #include "content/scenes/scenes.h"
 #include "content/scenes/操作与摄像机.h"
+#include "content/scenes/HUD.h"
+#include "content/sounds/音效.h"
+#include "game/core/物体跟随玩家.h"
+#include "game/ui/播放音效.h"
 #include "content/scenes/模式内容.h"
 #include "content/scenes/练习目标.h"
 #include "content/scenes/调试射击.h"
@@ -50,6 +54,22 @@ void 放置地面(eng::Color 颜色) {
   }
 }
 
+/// The battle music loops on an object riding with the player, so it never
+/// fades with distance.
+void 放置音乐() {
+  eng::Object& o = eng::create("音乐");
+  o.add<物体跟随玩家>();
+  auto* m = o.add<播放音效>();
+  m->播放类型 = 音效类型::音乐;
+  m->音量 = 0.6f;
+  m->音效组 = {k音乐_战斗};
+  m->是否随机 = false;
+  m->是否循环播放 = true;
+  m->播放销毁 = false;
+  m->更新音量();
+  m->播放();
+}
+
 void 建造模式场景(const 模式& m) {
   eng::camera().position = {0, 0, -10};
   eng::camera().size = 10;
@@ -58,6 +78,7 @@ void 建造模式场景(const 模式& m) {
   // The adventure draws its ground block by block; the arenas have one floor.
   if (m.索引 != 2) 放置地面(m.地面);
   放置模式内容(m.索引);
+  放置音乐();
 
   eng::Object& 画布 = 界面::画布("Canvas");
   界面::图片(画布, "模式栏", 界面::上, {0, -45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f});
@@ -66,6 +87,8 @@ void 建造模式场景(const 模式& m) {
   界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] { 游戏设置::返回主菜单(); },
              界面::颜色::按钮_次要, 30);
   界面::文字(画布, "提示", "Esc 返回主菜单", 界面::左上, {330, -45}, {300, 60}, 28, 界面::颜色::提示);
+  // The status block under the mode bar, before the death panel so the panel draws on top.
+  放置HUD(画布);
 
   // The death panel: closed (scale 0) until the run ends.
   eng::Object& 死亡 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {900, 520});

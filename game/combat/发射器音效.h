@@ -1,6 +1,7 @@
 // The firing sound of a launcher: the attack patterns send "播放" to their
 // launcher at every shot, volley and summon, and this plays the launcher's
-// clip on the audio source beside it (a new shot restarts the sound).
+// clip on the audio source beside it (a new shot restarts the sound); a
+// launcher without one gets a sound player, so the shots follow the volumes.
 #pragma once
 #include <string>
 
@@ -19,6 +20,6 @@ class 发射器音效 : public eng::Comp<发射器音效> {
 
   static void messages(eng::MessageTable& t) { t.on<&发射器音效::播放>("播放"); }
 
-  /// Plays the clip on the object's audio source (added when missing).
+  /// Plays the clip on the object's audio source (through a new sound player when missing).
   void 播放();
 };

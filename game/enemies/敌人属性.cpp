@@ -12,6 +12,7 @@
 #include "game/core/触发事件.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/伤害显示.h"
+#include "game/ui/生物图标显示.h"
 
 void 敌人属性::on_first_run() { 进入游戏(); }
 
@@ -75,8 +76,9 @@ void 敌人属性::开启图标(std::string 图标_, 图标显示类型 类型) 
 }
 
 void 敌人属性::挂接图标显示() {
-  // The HUD's creature icon display attaches here once it exists; until then the
-  // icon kind and picture are only kept on the enemy.
+  // One icon per creature: a later 开启图标 updates the one it has.
+  if (生物图标显示* 显示 = object().get<生物图标显示>()) 显示->刷新图标();
+  else object().add<生物图标显示>();
 }
 
 void 敌人属性::随机播放(const std::vector<std::string>& 音效) {

@@ -1,0 +1,13 @@
+// Text on the wire is UTF-8; damaged sequences are read as U+FFFD.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace Protocol {
+
+/// The text with every ill-formed UTF-8 sequence (overlong forms, surrogates, code
+/// points above U+10FFFF, stray or missing continuation bytes) replaced by U+FFFD,
+/// one replacement per maximal ill-formed part.
+std::string sanitize_utf8(std::string_view bytes);
+
+}  // namespace Protocol
