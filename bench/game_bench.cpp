@@ -1,6 +1,6 @@
-// A whole endless run, headless: boot, the main menu starts 无尽模式 with the
-// default vehicle, the player is held still (no input) while its turrets fire
-// at what the spawners send, and its life is topped up so the run lasts the
+// A whole endless run, headless: boot, the main menu starts 无尽模式 with
+// vehicle 201 (its turrets aim by themselves), the player is held still (no
+// input) while its turrets fire at what the spawners send, and its life is topped up so the run lasts the
 // full ten simulated minutes. Reports the mean and worst frame time, the live
 // enemies under "敌人组" (mean and peak), the kills and the difficulty reached.
 #include <benchmark/benchmark.h>
@@ -39,6 +39,7 @@ void BM_EndlessRunHeldStill(benchmark::State& state) {
     content::RunSettings rs;
     rs.offline = true;
     rs.mode = 1;
+    rs.vehicle = 201;  // its turrets aim by themselves
     content::apply_run_settings(rs);
     content::register_all();
     eng::HeadlessApp app(7, 20000, dir);
