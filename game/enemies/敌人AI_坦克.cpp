@@ -10,10 +10,7 @@ double 周期(float 秒) { return 秒 > 0 ? 秒 : 0.5; }
 
 void 敌人AI_坦克::on_first_run() {
   初始化();
-  if (!发射器) 发射器 = object().ref();
-  auto 记录 = std::make_shared<伤害参数类>(伤害, 类型, 发射器, object().ref(), object().ref(), 阵营::敌人);
-  连射 = std::make_shared<攻击方式_连射>(子弹, 射击间隔, 弹幕数, 攻击间隔, 启用, 攻击速度, 记录);
-  连射->宿主 = eng::Ref<eng::Component>(this);
+  建立连射(object().ref());
   every(0, 周期(目标刷新间隔), [this] { 获取坐标(); });
   every(0, 周期(攻击间隔), [this] { 攻击(); });
 }

@@ -11,32 +11,14 @@
 #include "engine/core/object.h"
 #include "game/combat/伤害参数类.h"
 #include "game/combat/攻击方式_连射.h"
-#include "game/enemies/敌人AI_基础.h"
+#include "game/enemies/敌人AI_连射基础.h"
 
-class 敌人AI_坦克 : public eng::Comp<敌人AI_坦克, 敌人AI_基础> {
+class 敌人AI_坦克 : public eng::Comp<敌人AI_坦克, 敌人AI_连射基础> {
  public:
-  /// Where the bullets leave from (its own object when none).
-  eng::Ref<eng::Object> 发射器;
-  /// The projectile template.
-  eng::Ref<eng::Object> 子弹;
-  伤害参数类型 类型 = 伤害参数类型::物理伤害;
-  int 伤害 = 5;
-  /// Spacing of the shots within a burst, s.
-  float 射击间隔 = 0.2f;
-  /// Shots per burst.
-  int 弹幕数 = 1;
-  /// Seconds between attacks (0 or less: every 0.5 s).
-  float 攻击间隔 = 0;
-  /// It fires at a target nearer than this, drives until 0.7 × this, backs off inside 0.4 × this.
-  float 攻击距离 = 2;
-  float 移动速度 = 0;
-  /// Seconds between looks at the target (0 or less: 0.5).
+  /// Seconds between looks at the target (0 or less: 0.5). Its 攻击间隔 is the time
+  /// between attacks (0 or less: every 0.5 s); it drives until 0.7 × 攻击距离 and
+  /// backs off inside 0.4 × 攻击距离.
   float 目标刷新间隔 = 3;
-  bool 启用 = true;
-  /// Divides the burst's waits (the behaviour's own, not the attributes').
-  float 攻击速度 = 1;
-  /// The burst pattern, built at start; each attack runs one burst.
-  std::shared_ptr<攻击方式_连射> 连射;
   /// The point it drives to, valid while 有目标坐标 (a target at the origin is a point too).
   eng::Vec3 目标坐标;
   bool 有目标坐标 = false;

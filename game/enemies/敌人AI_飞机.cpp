@@ -5,12 +5,9 @@
 
 void 敌人AI_飞机::on_first_run() {
   初始化();
-  if (!发射器) 发射器 = object().ref();
   // The heading it appears with is the one it keeps: toward the player at that moment.
   if (eng::Object* p = 玩家()) 物体相关处理::立刻转向(object(), p->position());
-  auto 记录 = std::make_shared<伤害参数类>(伤害, 类型, 发射器, object().ref(), eng::Ref<eng::Object>(), 阵营::敌人);
-  连射 = std::make_shared<攻击方式_连射>(子弹, 射击间隔, 弹幕数, 攻击间隔, 启用, 攻击速度, 记录);
-  连射->宿主 = eng::Ref<eng::Component>(this);
+  建立连射(eng::Ref<eng::Object>());
   连射->持续 = true;
   start(连射->连发弹幕_持续());
 }
