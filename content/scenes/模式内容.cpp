@@ -103,6 +103,7 @@ void 放置防御() {
   属性->生命 = 30000;
   属性->防御 = 5;
   属性->是否返回事件 = false;
+  属性->图标类型 = 图标显示类型::友方图标;  // its health bar stays in sight, pinned at the edge
   基地物体.add<基地>();
   // Enemies that find nobody nearer go for the base.
   eng::create("优先目标", &系统).add<生物列表>()->友方最优先 = &基地物体;
