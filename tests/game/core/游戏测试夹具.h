@@ -30,6 +30,8 @@ struct 游戏测试 : ::testing::Test {
     游戏设置::切换场景事件.clear();
     生物登记表::生物表.clear();
     敌人死亡后::积分池.clear();
+    // Spawners of an earlier test hooked the after-death spawning to themselves.
+    敌人死亡后::刷新敌人_随机 = nullptr;
     物品缓存::普通缓存组.clear();
   }
 
