@@ -1,22 +1,12 @@
-// The game server executable. The leaderboard service comes later; for now
-// it answers --help and --version and refuses to pretend it serves.
+// The game server executable: serves the game's online features, or runs one of
+// the operator commands on the server's database (see --help).
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "server/server_info.h"
+#include "server/cli.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << server::usage();
-      return 0;
-    }
-    if (a == "--version") {
-      std::cout << "steelswarm-server " << STEELSWARM_VERSION << "\n";
-      return 0;
-    }
-  }
-  std::cerr << server::usage();
-  return 2;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return server::run_cli(args, std::cout, std::cerr);
 }

@@ -1,0 +1,60 @@
+// One client connection: reads packets through a size-limited PacketStream, hands
+// each message to the service and writes the replies in order. A bad frame, an
+// unexpected message, a client that stops reading or one that stays silent past
+// the idle timeout closes this connection only.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <asio.hpp>
+
+#include "game/network/codec/PacketStream.h"
+#include "server/game_service.h"
+
+namespace server {
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  using Closed = std::function<void(Connection&)>;
+
+  Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service, const ServerSettings& settings,
+             Closed on_closed);
+
+  /// Starts reading and the idle watch; call once, on the server's thread.
+  void start();
+  /// Queues one message for the client.
+  void send(const 客户端::SocketMsg& msg);
+  /// Closes the socket now; pending replies are dropped. Safe to call twice.
+  void close(const std::string& why);
+
+  const std::string& peer() const { return session_.peer; }
+  /// The address part of the peer, for the per-address cap.
+  const std::string& address() const { return address_; }
+
+ private:
+  void read();
+  void on_read(const asio::error_code& ec, std::size_t n);
+  void write();
+  void watch_idle();
+
+  asio::ip::tcp::socket socket_;
+  asio::steady_timer idle_timer_;
+  Clock::time_point deadline_;
+  std::string address_;
+  Session session_;
+  GameService& service_;
+  const ServerSettings& settings_;
+  Closed on_closed_;
+  客户端::PacketStream stream_;
+  std::array<uint8_t, 4096> buffer_{};
+  std::deque<客户端::Bytes> outbox_;
+  std::size_t outbox_bytes_ = 0;
+  bool writing_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace server

@@ -1,0 +1,171 @@
+#include "server/game_service.h"
+
+#include <ctime>
+#include <memory>
+
+#include "server/log.h"
+#include "server/submission_rules.h"
+#include "server/text.h"
+
+namespace server {
+namespace Dto = Protocol::Dto;
+using 客户端::SocketMsg;
+
+namespace {
+
+SocketMsg game_reply(int32_t sub, std::optional<Protocol::Payload> value = std::nullopt) {
+  return SocketMsg(codes::kGame, sub, std::move(value));
+}
+
+/// The page request's mode and vehicle, from the detailed or the plain entry.
+std::optional<std::pair<int32_t, int32_t>> page_key(const SocketMsg& msg) {
+  if (const auto* d = Protocol::payload_as<Dto::排行榜详细数据>(msg.Value)) return std::pair{d->游戏模式, d->载具id};
+  if (const auto* b = Protocol::payload_as<Dto::排行榜基础数据>(msg.Value)) return std::pair{b->游戏模式, b->载具id};
+  return std::nullopt;
+}
+
+std::optional<int32_t> record_id(const SocketMsg& msg) {
+  if (const auto* d = Protocol::payload_as<Dto::排行榜详细数据>(msg.Value)) return d->id;
+  if (const auto* b = Protocol::payload_as<Dto::排行榜基础数据>(msg.Value)) return b->id;
+  return std::nullopt;
+}
+
+/// The version a greeting client runs, bounded.
+std::string client_version(const SocketMsg& msg) {
+  const auto* info = Protocol::payload_as<Dto::游戏信息>(msg.Value);
+  return info && info->游戏版本 ? cut_to_code_points(*info->游戏版本, limits::kVersionCodePoints) : std::string();
+}
+
+bool in_page(const std::vector<Dto::排行榜基础数据>& page, int32_t id) {
+  for (const auto& e : page)
+    if (e.id == id) return true;
+  return false;
+}
+
+}  // namespace
+
+GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg, Clock::time_point now) {
+  Outcome out;
+  try {
+    if (msg.OpCode == codes::kSystem && msg.SubCode == codes::kAlive) return out;
+    if (msg.OpCode == codes::kGame) {
+      switch (msg.SubCode) {
+        case codes::kHello: hello(out, msg); return out;
+        case codes::kPage: page(out, msg); return out;
+        case codes::kSubmit: submit(session, out, msg, now); return out;
+        case codes::kFullRecord: full_record(out, msg); return out;
+        case codes::kFeedback: feedback(session, msg, now); return out;
+        case codes::kSponsors: sponsors(out); return out;
+        default: break;
+      }
+    }
+  } catch (const StorageError& e) {
+    // The request fails alone; the client gets the reply of the "nothing found" case.
+    log_error("storage failure for " + session.peer + ": " + e.what());
+    out.replies.clear();
+    switch (msg.SubCode) {
+      case codes::kHello:
+        out.replies.push_back(game_reply(codes::kAnnouncement, Dto::公告{std::string()}));
+        out.replies.push_back(game_reply(codes::kLatestVersion, Dto::游戏信息{client_version(msg)}));
+        break;
+      case codes::kPage: out.replies.push_back(game_reply(codes::kPage, Protocol::RecordArray<Dto::排行榜基础数据>{})); break;
+      case codes::kSubmit: out.replies.push_back(game_reply(codes::kSubmit)); break;
+      case codes::kFullRecord: out.replies.push_back(game_reply(codes::kFullRecord)); break;
+      case codes::kSponsors: out.replies.push_back(game_reply(codes::kSponsors, Protocol::RecordArray<Dto::赞助详细数据>{})); break;
+      default: break;
+    }
+    return out;
+  }
+  log_warning("closing " + session.peer + ": unexpected message (" + std::to_string(msg.OpCode) + ", " +
+              std::to_string(msg.SubCode) + ")");
+  out.keep = false;
+  return out;
+}
+
+void GameService::hello(Outcome& out, const SocketMsg& msg) {
+  out.replies.push_back(game_reply(codes::kAnnouncement, Dto::公告{storage_.setting(kAnnouncementKey).value_or("")}));
+  // Until the operator publishes a version, every client is told it runs the latest.
+  out.replies.push_back(
+      game_reply(codes::kLatestVersion, Dto::游戏信息{storage_.setting(kLatestVersionKey).value_or(client_version(msg))}));
+}
+
+void GameService::page(Outcome& out, const SocketMsg& msg) {
+  Protocol::RecordArray<Dto::排行榜基础数据> entries;
+  if (const auto key = page_key(msg); key && key->first >= 0 && key->first <= limits::kLastMode && key->second >= 0)
+    for (auto& e : storage_.page(key->first, key->second, kPageSize, 0))
+      entries.push_back(std::make_shared<Dto::排行榜基础数据>(std::move(e)));
+  out.replies.push_back(game_reply(codes::kPage, std::move(entries)));
+}
+
+void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now) {
+  const auto* record = Protocol::payload_as<Dto::排行榜玩家战绩>(msg.Value);
+  if (!record) {
+    out.replies.push_back(game_reply(codes::kSubmit));
+    return;
+  }
+  if (auto why = check_submission(*record)) {
+    log_warning("record from " + session.peer + " refused: " + *why);
+    out.replies.push_back(game_reply(codes::kSubmit));
+    return;
+  }
+  if (session.last_ranked_submission && now - *session.last_ranked_submission < settings_.submission_interval) {
+    log_warning("record from " + session.peer + " refused: too soon after the last one");
+    out.replies.push_back(game_reply(codes::kSubmit));
+    return;
+  }
+  session.last_ranked_submission = now;
+  Dto::排行榜玩家战绩 stored = normalised_submission(*record);
+  const int32_t id = storage_.add_record(stored, static_cast<int64_t>(std::time(nullptr)));
+  stored.数据->id = id;
+  const Dto::排行榜详细数据& d = *stored.数据;
+  // A record on the all-vehicles page is on its own vehicle's page too (that page
+  // ranks a subset), so its vehicle's page decides.
+  const bool ranked = in_page(storage_.page(d.游戏模式, d.载具id, kPageSize, 0), id);
+  log_info("record " + std::to_string(id) + " from " + session.peer + " stored, score " + std::to_string(d.分数) +
+           (ranked ? ", ranked" : ", not ranked"));
+  if (ranked) out.replies.push_back(game_reply(codes::kSubmit, std::move(stored)));
+  else out.replies.push_back(game_reply(codes::kSubmit));
+}
+
+void GameService::full_record(Outcome& out, const SocketMsg& msg) {
+  std::optional<Dto::排行榜玩家战绩> found;
+  if (const auto id = record_id(msg); id && *id > 0) found = storage_.record(*id);
+  if (found) out.replies.push_back(game_reply(codes::kFullRecord, std::move(*found)));
+  else out.replies.push_back(game_reply(codes::kFullRecord));
+}
+
+void GameService::feedback(Session& session, const SocketMsg& msg, Clock::time_point now) {
+  const auto* fb = Protocol::payload_as<Dto::反馈数据>(msg.Value);
+  if (!fb) return;
+  while (!session.recent_feedback.empty() && now - session.recent_feedback.front() >= std::chrono::minutes(1))
+    session.recent_feedback.pop_front();
+  if (session.recent_feedback.size() >= static_cast<std::size_t>(settings_.feedback_per_minute)) {
+    log_warning("feedback from " + session.peer + " dropped: too many in a minute");
+    return;
+  }
+  session.recent_feedback.push_back(now);
+  const Dto::反馈数据 kept = bounded_feedback(*fb);
+  FeedbackEntry entry;
+  entry.kind = kept.类型;
+  entry.text = *kept.内容;
+  entry.name = *kept.名称;
+  entry.version = *kept.游戏版本;
+  entry.received_at = static_cast<int64_t>(std::time(nullptr));
+  storage_.add_feedback(entry);
+}
+
+void GameService::sponsors(Outcome& out) {
+  Protocol::RecordArray<Dto::赞助详细数据> entries;
+  for (auto& s : storage_.sponsors()) entries.push_back(std::make_shared<Dto::赞助详细数据>(std::move(s)));
+  out.replies.push_back(game_reply(codes::kSponsors, std::move(entries)));
+}
+
+SocketMsg GameService::notice_message(const Notice& notice) {
+  Dto::服务器返回信息 info;
+  info.标题 = notice.title;
+  info.信息 = notice.text;
+  info.响应代码 = notice.kind == NoticeKind::panel ? notice.seconds : 0;
+  return SocketMsg(codes::kSystem, static_cast<int32_t>(notice.kind), std::move(info));
+}
+
+}  // namespace server

@@ -1,0 +1,51 @@
+// Everything an operator can tune, with the defaults the server runs with. Values
+// come from a config file (key = value lines) and then from command-line flags.
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+using Millis = std::chrono::milliseconds;
+
+/// Entries per leaderboard page; a record is ranked when it reaches such a page.
+inline constexpr int kPageSize = 50;
+
+struct ServerSettings {
+  std::string host = "0.0.0.0";
+  uint16_t port = 6666;
+  /// The database file; empty means the default location (default_database_path).
+  std::string database;
+
+  /// A connection that completes no message for this long is closed (clients ping every 30 s).
+  Millis idle_timeout{120'000};
+  std::size_t max_connections = 1000;
+  std::size_t max_connections_per_address = 32;
+  /// Replies waiting for a client that does not read; beyond this the connection is closed.
+  std::size_t max_pending_output = 1 << 20;
+
+  /// One accepted submission per connection per interval; sooner ones are not ranked.
+  Millis submission_interval{10'000};
+  /// Feedback messages kept per connection per minute; further ones are dropped.
+  int feedback_per_minute = 5;
+
+  /// How often the server looks for notices queued by the operator commands.
+  Millis notice_poll_interval{1'000};
+};
+
+/// $XDG_DATA_HOME/steelswarm/server.db, else ~/.local/share/steelswarm/server.db,
+/// else server.db in the working folder.
+std::string default_database_path();
+
+/// Applies one "key = value" setting; false with a reason for an unknown key or a bad value.
+bool apply_setting(ServerSettings& settings, const std::string& key, const std::string& value, std::string& error);
+
+/// Applies every setting of a config file: "key = value" lines, '#' starts a comment.
+bool load_config_file(ServerSettings& settings, const std::string& path, std::string& error);
+
+/// The keys a config file may set, one per line with their meaning, for --help.
+std::string settings_help();
+
+}  // namespace server

@@ -1,0 +1,262 @@
+#include "server/sqlite_storage.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "server/sqlite_schema.h"
+
+namespace server {
+namespace Dto = Protocol::Dto;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kEntryColumns = "id, name, score, play_time, vehicle, platform, mode";
+
+std::string make_parent(const std::string& path) {
+  const std::filesystem::path p(path);
+  if (p.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+  }
+  return path;
+}
+
+std::string ids_json(const Dto::Int32Array& ids) {
+  json out = json::array();
+  if (ids)
+    for (int32_t id : *ids) out.push_back(id);
+  return out.dump();
+}
+
+std::vector<int32_t> ids_from_json(const std::string& text) {
+  std::vector<int32_t> out;
+  const json j = json::parse(text, nullptr, false);
+  if (!j.is_array()) return out;
+  for (const auto& v : j)
+    if (v.is_number_integer()) out.push_back(v.get<int32_t>());
+  return out;
+}
+
+std::string passives_json(const Dto::Array<Dto::排行榜数据_被动道具>& items) {
+  json out = json::array();
+  if (items)
+    for (const auto& item : *items)
+      if (item) out.push_back(json::array({item->道具id, item->道具数量}));
+  return out.dump();
+}
+
+std::vector<std::shared_ptr<Dto::排行榜数据_被动道具>> passives_from_json(const std::string& text) {
+  std::vector<std::shared_ptr<Dto::排行榜数据_被动道具>> out;
+  const json j = json::parse(text, nullptr, false);
+  if (!j.is_array()) return out;
+  for (const auto& v : j)
+    if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer())
+      out.push_back(std::make_shared<Dto::排行榜数据_被动道具>(v[0].get<int32_t>(), v[1].get<int32_t>()));
+  return out;
+}
+
+/// Reads the entry columns (kEntryColumns order) of the current row.
+void read_entry(const Statement& q, Dto::排行榜基础数据& e) {
+  e.id = static_cast<int32_t>(q.column_int(0));
+  e.name = q.column_text(1);
+  e.分数 = static_cast<int32_t>(q.column_int(2));
+  e.游戏时间 = static_cast<int32_t>(q.column_int(3));
+  e.载具id = static_cast<int32_t>(q.column_int(4));
+  e.平台 = q.column_text(5);
+  e.游戏模式 = static_cast<int32_t>(q.column_int(6));
+}
+
+}  // namespace
+
+struct SqliteStorage::Statements {
+  explicit Statements(SqliteDb& db)
+      : get_setting(db, "SELECT value FROM settings WHERE key = ?1"),
+        put_setting(db, "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+        add_record(db, "INSERT INTO records (mode, vehicle, score, play_time, name, platform, version, difficulty, "
+                       "progress, money, weapons, wingman_weapons, passives, submitted_at) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"),
+        page_vehicle(db, page_query(false).c_str()),
+        page_all(db, page_query(true).c_str()),
+        get_record(db, (std::string("SELECT ") + kEntryColumns +
+                           ", difficulty, progress, money, version, weapons, wingman_weapons, passives "
+                           "FROM records WHERE id = ?1")
+                           .c_str()),
+        remove_record(db, "DELETE FROM records WHERE id = ?1"),
+        add_sponsor(db, "INSERT INTO sponsors (name, amount, message) VALUES (?1, ?2, ?3)"),
+        sponsors(db, "SELECT id, name, amount, message FROM sponsors ORDER BY id"),
+        add_feedback(db, "INSERT INTO feedback (kind, text, name, version, received_at) VALUES (?1, ?2, ?3, ?4, ?5)"),
+        feedback(db, "SELECT id, kind, text, name, version, received_at FROM feedback ORDER BY id DESC LIMIT ?1"),
+        add_notice(db, "INSERT INTO notices (kind, title, text, seconds, created_at) "
+                       "VALUES (?1, ?2, ?3, ?4, strftime('%s', 'now'))"),
+        notices_after(db, "SELECT id, kind, title, text, seconds FROM notices WHERE id > ?1 ORDER BY id"),
+        last_notice(db, "SELECT COALESCE(MAX(id), 0) FROM notices") {}
+
+  Statement get_setting, put_setting, add_record, page_vehicle, page_all, get_record, remove_record, add_sponsor,
+      sponsors, add_feedback, feedback, add_notice, notices_after, last_notice;
+};
+
+std::string SqliteStorage::page_query(bool all_vehicles) {
+  // Best first: score down, then the shorter run, then the older entry.
+  return std::string("SELECT ") + kEntryColumns +
+         (all_vehicles ? " FROM records WHERE mode = ?1 ORDER BY score DESC, play_time ASC, id ASC LIMIT ?2 OFFSET ?3"
+                       : " FROM records WHERE mode = ?1 AND vehicle = ?2 "
+                         "ORDER BY score DESC, play_time ASC, id ASC LIMIT ?3 OFFSET ?4");
+}
+
+SqliteStorage::SqliteStorage(const std::string& path) : db_(make_parent(path)) {
+  sqlite3_busy_timeout(db_.get(), 2000);
+  db_.exec("PRAGMA journal_mode = WAL");
+  db_.exec("PRAGMA synchronous = NORMAL");
+  db_.exec("PRAGMA foreign_keys = ON");
+  upgrade_schema(db_);
+  q_ = std::make_unique<Statements>(db_);
+}
+
+SqliteStorage::~SqliteStorage() = default;
+
+std::optional<std::string> SqliteStorage::setting(std::string_view key) {
+  Statement& q = q_->get_setting.reset().bind(1, key);
+  std::optional<std::string> out;
+  if (q.step()) out = q.column_text(0);
+  q.reset();
+  return out;
+}
+
+void SqliteStorage::set_setting(std::string_view key, std::string_view value) {
+  q_->put_setting.reset().bind(1, key).bind(2, value).run();
+}
+
+int32_t SqliteStorage::add_record(const Dto::排行榜玩家战绩& record, int64_t submitted_at) {
+  if (!record.数据) throw StorageError("record without its entry");
+  const Dto::排行榜详细数据& d = *record.数据;
+  q_->add_record.reset()
+      .bind(1, d.游戏模式)
+      .bind(2, d.载具id)
+      .bind(3, d.分数)
+      .bind(4, d.游戏时间)
+      .bind(5, d.name.value_or(""))
+      .bind(6, d.平台.value_or(""))
+      .bind(7, d.游戏版本.value_or(""))
+      .bind(8, d.困难等级)
+      .bind(9, d.困难进度)
+      .bind(10, d.金钱)
+      .bind(11, ids_json(record.武器列表))
+      .bind(12, ids_json(record.僚机武器列表))
+      .bind(13, passives_json(record.被动道具))
+      .bind(14, submitted_at)
+      .run();
+  const int64_t id = sqlite3_last_insert_rowid(db_.get());
+  if (id <= 0 || id > INT32_MAX) throw StorageError("record ids exhausted");
+  return static_cast<int32_t>(id);
+}
+
+std::vector<Dto::排行榜基础数据> SqliteStorage::page(int32_t mode, int32_t vehicle, int limit, int offset) {
+  Statement& q = vehicle == 0 ? q_->page_all.reset().bind(1, mode).bind(2, limit).bind(3, offset)
+                              : q_->page_vehicle.reset().bind(1, mode).bind(2, vehicle).bind(3, limit).bind(4, offset);
+  std::vector<Dto::排行榜基础数据> out;
+  while (q.step()) read_entry(q, out.emplace_back());
+  q.reset();
+  return out;
+}
+
+std::optional<Dto::排行榜玩家战绩> SqliteStorage::record(int32_t id) {
+  Statement& q = q_->get_record.reset().bind(1, id);
+  std::optional<Dto::排行榜玩家战绩> out;
+  if (q.step()) {
+    auto d = std::make_shared<Dto::排行榜详细数据>();
+    read_entry(q, *d);
+    d->困难等级 = static_cast<int32_t>(q.column_int(7));
+    d->困难进度 = static_cast<int32_t>(q.column_int(8));
+    d->金钱 = static_cast<int32_t>(q.column_int(9));
+    d->游戏版本 = q.column_text(10);
+    Dto::排行榜玩家战绩 r;
+    r.数据 = std::move(d);
+    r.武器列表 = ids_from_json(q.column_text(11));
+    r.僚机武器列表 = ids_from_json(q.column_text(12));
+    r.被动道具 = passives_from_json(q.column_text(13));
+    out = std::move(r);
+  }
+  q.reset();
+  return out;
+}
+
+bool SqliteStorage::remove_record(int32_t id) {
+  q_->remove_record.reset().bind(1, id).run();
+  return sqlite3_changes(db_.get()) > 0;
+}
+
+int32_t SqliteStorage::add_sponsor(std::string_view name, int32_t amount, std::string_view message) {
+  q_->add_sponsor.reset().bind(1, name).bind(2, amount).bind(3, message).run();
+  return static_cast<int32_t>(sqlite3_last_insert_rowid(db_.get()));
+}
+
+std::vector<Dto::赞助详细数据> SqliteStorage::sponsors() {
+  Statement& q = q_->sponsors.reset();
+  std::vector<Dto::赞助详细数据> out;
+  while (q.step()) {
+    Dto::赞助详细数据& s = out.emplace_back();
+    s.id = static_cast<int32_t>(q.column_int(0));
+    s.名称 = q.column_text(1);
+    s.数值 = static_cast<int32_t>(q.column_int(2));
+    s.留言 = q.column_text(3);
+  }
+  q.reset();
+  return out;
+}
+
+void SqliteStorage::add_feedback(const FeedbackEntry& e) {
+  q_->add_feedback.reset().bind(1, e.kind).bind(2, e.text).bind(3, e.name).bind(4, e.version).bind(5, e.received_at).run();
+}
+
+std::vector<FeedbackEntry> SqliteStorage::feedback(int limit) {
+  Statement& q = q_->feedback.reset().bind(1, limit);
+  std::vector<FeedbackEntry> out;
+  while (q.step()) {
+    FeedbackEntry& e = out.emplace_back();
+    e.id = q.column_int(0);
+    e.kind = static_cast<int32_t>(q.column_int(1));
+    e.text = q.column_text(2);
+    e.name = q.column_text(3);
+    e.version = q.column_text(4);
+    e.received_at = q.column_int(5);
+  }
+  q.reset();
+  return out;
+}
+
+int64_t SqliteStorage::add_notice(const Notice& n) {
+  q_->add_notice.reset()
+      .bind(1, static_cast<int64_t>(n.kind))
+      .bind(2, n.title)
+      .bind(3, n.text)
+      .bind(4, n.seconds)
+      .run();
+  return sqlite3_last_insert_rowid(db_.get());
+}
+
+std::vector<Notice> SqliteStorage::notices_after(int64_t id) {
+  Statement& q = q_->notices_after.reset().bind(1, id);
+  std::vector<Notice> out;
+  while (q.step()) {
+    Notice& n = out.emplace_back();
+    n.id = q.column_int(0);
+    n.kind = q.column_int(1) == static_cast<int64_t>(NoticeKind::dialog) ? NoticeKind::dialog : NoticeKind::panel;
+    n.title = q.column_text(2);
+    n.text = q.column_text(3);
+    n.seconds = static_cast<int32_t>(q.column_int(4));
+  }
+  q.reset();
+  return out;
+}
+
+int64_t SqliteStorage::last_notice_id() {
+  Statement& q = q_->last_notice.reset();
+  const int64_t id = q.step() ? q.column_int(0) : 0;
+  q.reset();
+  return id;
+}
+
+}  // namespace server

@@ -1,0 +1,153 @@
+// Clients that send what no game sends: each is cut off alone, and the server goes
+// on serving everyone else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/network/codec/EncodeTool.h"
+#include "server/sqlite_storage.h"
+#include "server_fixture.h"
+
+namespace server_test {
+namespace {
+using 客户端::Bytes;
+using 客户端::EncodeTool;
+
+Bytes le32(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+          static_cast<uint8_t>(u >> 24)};
+}
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+/// A sound announcement packet whose class name is changed to one outside the protocol.
+Bytes foreign_class_packet() {
+  Bytes body = EncodeTool::EncodeMsg(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")}));
+  const std::string from = "游戏信息", to = "木马程序";
+  auto at = std::search(body.begin(), body.end(), from.begin(), from.end(),
+                        [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+  EXPECT_NE(at, body.end());
+  std::copy(to.begin(), to.end(), at);
+  return EncodeTool::EncodePacket(body);
+}
+
+bool served(TestClient& c) {
+  const auto reply = c.ask(SocketMsg(2, 1009));
+  return reply && reply->SubCode == 1009;
+}
+
+TEST(Hostile, BadInputClosesOnlyThatConnection) {
+  TempDir dir;
+  RunningServer server(test_settings(dir.file("server.db")));
+  TestClient witness(server.port());
+  ASSERT_TRUE(served(witness));
+
+  const int32_t limit = EncodeTool::MaxServerBodyLength;
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"text instead of packets", {'G', 'E', 'T', ' ', '/', ' ', 'H', 'T', 'T', 'P', '/', '1', '.', '1', '\r', '\n'}},
+      {"length above the limit", le32(limit + 1)},
+      {"2 GiB announced", le32(0x7FFFFFFF)},
+      {"negative length", le32(-8)},
+      {"body shorter than its codes", cat({le32(4), le32(2)})},
+      {"payload that is no stream", cat({le32(8 + 6), le32(2), le32(1005), {1, 2, 3, 4, 5, 6}})},
+      {"class outside the protocol", foreign_class_packet()},
+      {"frame at the limit full of junk", cat({le32(limit), le32(2), le32(1005), Bytes(limit - 8, 0xAB)})},
+      {"a server message sent to the server", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(2, 1003)))},
+      {"unknown sub-code", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(2, 4242)))},
+      {"unknown area", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(9, 1001)))},
+      {"a notice sent to the server", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(5, 10001)))},
+  };
+  for (const Case& c : cases) {
+    TestClient attacker(server.port());
+    ASSERT_TRUE(attacker.connected()) << c.what;
+    attacker.send_raw(c.bytes);
+    EXPECT_TRUE(attacker.closed_by_server()) << c.what;
+    EXPECT_TRUE(served(witness)) << "after " << c.what;
+  }
+  TestClient newcomer(server.port());
+  EXPECT_TRUE(served(newcomer));
+}
+
+TEST(Hostile, GoodMessagesBeforeABadPacketAreStillAnswered) {
+  TempDir dir;
+  RunningServer server(test_settings(dir.file("server.db")));
+  TestClient client(server.port());
+  client.send_raw(cat({EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(2, 1009))), le32(-1)}));
+  const auto reply = client.receive();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->SubCode, 1009);
+  EXPECT_TRUE(client.closed_by_server());
+}
+
+TEST(Hostile, SilentOrHalfSentClientIsDroppedAfterTheIdleTimeout) {
+  TempDir dir;
+  auto settings = test_settings(dir.file("server.db"));
+  settings.idle_timeout = std::chrono::milliseconds(1000);
+  RunningServer server(settings);
+  TestClient slow(server.port());
+  // Half a length prefix, then nothing.
+  slow.send_raw({0x10, 0x00});
+  TestClient other(server.port());
+  EXPECT_TRUE(served(other)) << "a hanging client must not hold up the others";
+  EXPECT_TRUE(slow.closed_by_server());
+  TestClient later(server.port());
+  EXPECT_TRUE(served(later));
+}
+
+TEST(Hostile, ClientThatNeverReadsIsDropped) {
+  TempDir dir;
+  const std::string db = dir.file("server.db");
+  {
+    server::SqliteStorage storage(db);
+    for (int i = 0; i < 200; ++i) storage.add_sponsor("赞助者" + std::to_string(i), i, std::string(40, 'm'));
+  }
+  auto settings = test_settings(db);
+  settings.max_pending_output = 64 << 10;
+  RunningServer server(settings);
+  TestClient hoarder(server.port(), 4096);
+  const Bytes request = EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(2, 1009)));
+  Bytes burst;
+  for (int i = 0; i < 2000; ++i) burst.insert(burst.end(), request.begin(), request.end());
+  hoarder.send_raw(burst);
+  EXPECT_TRUE(eventually([&] { return server.connection_count() == 0; }, std::chrono::seconds(10)));
+  TestClient other(server.port());
+  EXPECT_TRUE(served(other));
+}
+
+TEST(Hostile, ConnectionCapsRefuseTheSurplusOnly) {
+  using Cap = void (*)(server::ServerSettings&);
+  const std::pair<const char*, Cap> caps[] = {
+      {"per address", [](server::ServerSettings& s) { s.max_connections_per_address = 2; }},
+      {"in total", [](server::ServerSettings& s) { s.max_connections = 2; }},
+  };
+  for (const auto& [what, cap] : caps) {
+    TempDir dir;
+    auto settings = test_settings(dir.file("server.db"));
+    cap(settings);
+    RunningServer server(settings);
+    auto a = std::make_unique<TestClient>(server.port());
+    TestClient b(server.port());
+    ASSERT_TRUE(served(*a)) << what;
+    ASSERT_TRUE(served(b)) << what;
+    TestClient refused(server.port());
+    EXPECT_TRUE(refused.closed_by_server()) << what;
+    a.reset();
+    ASSERT_TRUE(eventually([&] { return server.connection_count() == 1; })) << what;
+    TestClient again(server.port());
+    EXPECT_TRUE(served(again)) << what;
+    EXPECT_TRUE(served(b)) << what;
+  }
+}
+
+}  // namespace
+}  // namespace server_test

@@ -1,0 +1,96 @@
+// Shared pieces of the server tests: a temp folder, a server on 127.0.0.1 with a
+// free port running on its own thread, and a blocking test client whose waits are
+// all bounded.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/network/codec/EncodeTool.h"
+#include "game/network/codec/PacketStream.h"
+#include "game/network/records/Dto.h"
+#include "server/server_host.h"
+#include "server/settings.h"
+
+namespace server_test {
+
+namespace Dto = Protocol::Dto;
+using 客户端::SocketMsg;
+
+/// A fresh folder under the system temp folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+/// Settings for a test server: loopback, a free port, no submission spacing, a quick notice poll.
+server::ServerSettings test_settings(const std::string& database);
+
+/// A server running on its own thread until the object goes.
+class RunningServer {
+ public:
+  explicit RunningServer(server::ServerSettings settings);
+  ~RunningServer();
+  uint16_t port() const { return port_; }
+  /// Runs f on the server's thread and waits for it.
+  void on_server_thread(const std::function<void()>& f);
+  std::size_t connection_count();
+
+ private:
+  std::unique_ptr<server::ServerHost> host_;
+  uint16_t port_ = 0;
+  std::thread thread_;
+};
+
+class TestClient {
+ public:
+  /// A small `receive_buffer` (bytes) makes the kernel hold back less for a client that does not read.
+  explicit TestClient(uint16_t port, int receive_buffer = 0);
+  ~TestClient();
+  TestClient(const TestClient&) = delete;
+  TestClient& operator=(const TestClient&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  void send(const SocketMsg& msg);
+  /// Writes raw bytes; false when the connection refused them.
+  bool send_raw(const std::vector<uint8_t>& bytes);
+  /// The next message, none when the connection ends or nothing comes within the wait.
+  std::optional<SocketMsg> receive(std::chrono::milliseconds wait = std::chrono::seconds(5));
+  /// Sends a request and returns the first reply (waits are bounded).
+  std::optional<SocketMsg> ask(const SocketMsg& msg);
+  /// True once the server has closed the connection (end of stream or reset) within the wait.
+  bool closed_by_server(std::chrono::milliseconds wait = std::chrono::seconds(5));
+
+ private:
+  int fd_ = -1;
+  客户端::PacketStream stream_;
+  std::vector<SocketMsg> ready_;
+};
+
+/// A valid record of a run: its score made from its fields.
+Dto::排行榜玩家战绩 make_record(int32_t mode, int32_t vehicle, int32_t level, int32_t progress, int32_t money,
+                                int32_t play_time = 100, const std::string& name = "玩家");
+
+/// The entries of a page reply, or none when the reply is not an entry array.
+std::optional<std::vector<Dto::排行榜基础数据>> page_of(const std::optional<SocketMsg>& reply);
+
+/// A page request for a mode and vehicle (0 = all).
+SocketMsg page_request(int32_t mode, int32_t vehicle);
+
+/// Polls a condition until it holds or the bound passes.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(5));
+
+}  // namespace server_test
