@@ -1,4 +1,6 @@
 // Build index 1: the main menu. Version, master volume, the six modes, quit.
+#include "content/scenes/说明书与调试.h"
+#include "game/ui/屏幕比例调整.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/选择机型面板.h"
 #include "engine/core/engine.h"
@@ -24,7 +26,9 @@ constexpr 模式按钮 kModes[] = {
 void 建造主菜单() {
   eng::camera().position = {0, 0, -10};
   eng::Object& 画布 = 界面::画布("Canvas");
-  界面::图片(画布, "背景", 界面::中心, {0, 0}, {1920, 1080}, 界面::颜色::背景);
+  auto& 背景 = 界面::图片(画布, "背景", 界面::中心, {0, 0}, {1920, 1080}, 界面::颜色::背景);
+  // The background covers the whole screen whatever its shape.
+  画布.add<屏幕比例调整>()->调整宽 = {eng::Ref<eng::UiRect>(背景.object().get<eng::UiRect>())};
   界面::文字(画布, "标题", "钢铁蜂群", 界面::上, {0, -170}, {1400, 180}, 130, 界面::颜色::标题);
   auto& 版本 = 界面::文字(画布, "版本", "", 界面::右下, {-170, 40}, {300, 50}, 30, 界面::颜色::提示,
                           eng::TextAlign::Right);
@@ -52,6 +56,7 @@ void 建造主菜单() {
   // A mode button opens the vehicle panels (drawn over the menu); their start
   // button begins the run.
   放置选择机型面板(画布);
+  放置说明书(画布);
 
   eng::Object& 菜单 = eng::create("主菜单");
   菜单.set_active(false);

@@ -4,6 +4,8 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/操作与摄像机.h"
 #include "content/scenes/HUD.h"
+#include "content/scenes/说明书与调试.h"
+#include "game/ui/自适应分辨率.h"
 #include "content/sounds/音效.h"
 #include "game/core/物体跟随玩家.h"
 #include "game/ui/播放音效.h"
@@ -81,7 +83,11 @@ void 建造模式场景(const 模式& m) {
   放置音乐();
 
   eng::Object& 画布 = 界面::画布("Canvas");
-  界面::图片(画布, "模式栏", 界面::上, {0, -45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f});
+  // The mode bar spans the screen on wide windows.
+  画布.add<自适应分辨率>();
+  界面::图片(画布, "模式栏", 界面::上, {0, -45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f})
+      .object()
+      .add<自适应分辨率>();
   界面::文字(画布, "模式名称", std::string("当前模式: ") + m.标题, 界面::上, {0, -45}, {1200, 80}, 48,
              界面::颜色::标题);
   界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] { 游戏设置::返回主菜单(); },
@@ -118,6 +124,7 @@ void 建造模式场景(const 模式& m) {
     放置练习目标();
     放置调试射击();
     放置调试子弹种类();
+    放置调试界面(画布);
   }
 }
 

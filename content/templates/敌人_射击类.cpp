@@ -1,5 +1,7 @@
 #include "content/templates/敌人_射击类.h"
 
+#include "content/sounds/音效.h"
+#include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
@@ -16,6 +18,7 @@
 #include "game/enemies/敌人AI_飞机_02.h"
 #include "game/enemies/敌人属性.h"
 #include "game/enemies/敌人死亡特效.h"
+#include "game/ui/播放音效.h"
 
 namespace content {
 namespace {
@@ -27,6 +30,7 @@ struct 属性值 {
   float 基础移速 = 1;
   float 成长移速 = 0.05f;
   敌人种类_结构 结构 = 敌人种类_结构::无特别;
+  const char* 死亡音效 = k音效_敌人_死亡;
 };
 
 /// The body of an enemy: the creature layer, the "敌人" tag (so turrets find it and their
@@ -45,6 +49,12 @@ struct 属性值 {
   a->基础移速 = v.基础移速;
   a->成长移速 = v.成长移速;
   a->结构 = v.结构;
+  // Hurt and death sounds through a sound player that stays with the enemy.
+  auto* 声源 = o.add<eng::AudioSource>();
+  o.add<播放音效>()->播放销毁 = false;
+  a->播放音效 = eng::Ref<eng::AudioSource>(声源);
+  a->受伤音效 = {k音效_敌人_受伤};
+  a->死亡音效 = {v.死亡音效};
   return *a;
 }
 
@@ -187,7 +197,7 @@ void 定义跟踪球() {
   eng::define_template(k敌人_跟踪球, [](eng::Builder& b) {
     eng::Object& o = b.root();
     const eng::Color 颜色{1.0f, 0.6f, 0.15f, 1};
-    敌人本体(o, {.生命 = 20, .基础移速 = 3}, 0.35f, true);
+    敌人本体(o, {.生命 = 20, .基础移速 = 3, .死亡音效 = k音效_爆炸_小}, 0.35f, true);
     图形(o, eng::SpriteShape::Circle, {0.7f, 0.7f}, 颜色);
     o.add<敌人AI_跟踪球>();
     // The explosion it leaves when it touches the player or is killed.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/sounds/音效.h"
+#include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
@@ -15,6 +17,7 @@
 #include "game/enemies/敌人属性.h"
 #include "game/enemies/敌人死亡后.h"
 #include "game/enemies/敌人死亡特效.h"
+#include "game/ui/播放音效.h"
 
 namespace content {
 namespace {
@@ -28,6 +31,7 @@ struct 本体参数 {
   /// A devourer segment is moved by its behaviour alone and is never pushed.
   bool 运动学 = false;
   float 阻力 = 2;
+  const char* 死亡音效 = k音效_敌人_死亡;
 };
 
 /// What every enemy is: tagged "敌人" on the creature layer, a solid body, its attributes.
@@ -43,6 +47,12 @@ struct 本体参数 {
   a->防御 = p.防御;
   a->基础移速 = p.基础移速;
   a->结构 = p.结构;
+  // Hurt and death sounds through a sound player that stays with the enemy.
+  auto* 声源 = o.add<eng::AudioSource>();
+  o.add<播放音效>()->播放销毁 = false;
+  a->播放音效 = eng::Ref<eng::AudioSource>(声源);
+  a->受伤音效 = {k音效_敌人_受伤};
+  a->死亡音效 = {p.死亡音效};
   return *a;
 }
 
@@ -80,7 +90,7 @@ void 接触伤害(eng::Builder& b, eng::Object& o, float 半径, int 伤害, flo
 void 定义自爆虫() {
   eng::define_template(std::string(k敌人_自爆虫), [](eng::Builder& b) {
     eng::Object& o = b.root();
-    敌人本体(o, {.生命 = 30, .基础移速 = 1, .结构 = 敌人种类_结构::肉体, .半径 = 0.4f});
+    敌人本体(o, {.生命 = 30, .基础移速 = 1, .结构 = 敌人种类_结构::肉体, .半径 = 0.4f, .死亡音效 = k音效_爆炸_小});
     外观(o, eng::SpriteShape::Capsule, {0.6f, 0.9f}, eng::Color{0.75f, 0.35f, 0.15f, 1});
     eng::Object& 头 = b.child(o, "头");
     头.set_local_position({0, 0.4f, 0});

@@ -2,16 +2,20 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/sounds/音效.h"
 #include "content/templates/子弹种类.h"
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "game/combat/炮台_散射.h"
 #include "game/combat/炮台_机枪.h"
 #include "game/combat/炮台_电塔.h"
+#include "game/combat/发射器音效.h"
 #include "game/combat/炮台基础.h"
 #include "game/core/字典.h"
+#include "game/ui/播放音效.h"
 
 namespace content {
 namespace {
@@ -85,6 +89,15 @@ const std::vector<家族>& 家族表() {
   return table;
 }
 
+/// The shot a family is heard with, by what it fires: bullets are light, energy shots
+/// and rockets medium, missiles, black holes and mines heavy.
+const char* 射击音效(const 家族& f) {
+  const std::string_view 子弹 = f.子弹;
+  if (子弹 == k普通子弹) return k音效_射击_轻;
+  if (子弹 == k导弹 || 子弹 == k黑洞 || 子弹 == k地雷) return k音效_射击_重;
+  return k音效_射击_中;
+}
+
 /// A round base and a barrel along the up axis, in the family's colour.
 void 外形(eng::Builder& b, eng::Color 颜色) {
   eng::Object& o = b.root();
@@ -110,6 +123,8 @@ K* 装配(eng::Builder& b, const 家族& f, const 等级& l) {
 void 定义(const 家族& f, const 等级& l) {
   eng::define_template(std::string(k炮台路径) + l.名, [f, l](eng::Builder& b) {
     外形(b, f.颜色);
+    b.root().add<播放音效>()->播放销毁 = false;
+    b.root().add<发射器音效>(射击音效(f));
     switch (f.kind) {
       case 种类::机枪: {
         auto* k = 装配<炮台_机枪>(b, f, l);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/音效.h"
 #include "content/templates/炮台.h"
 #include "content/templates/炮台_护盾.h"
 #include "content/templates/子弹种类.h"
@@ -14,8 +15,10 @@
 #include "game/combat/炮台_修复光线.h"
 #include "game/combat/炮台_召唤无人机.h"
 #include "game/combat/炮台_激光.h"
+#include "game/combat/发射器音效.h"
 #include "game/combat/炮台_维修站.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/播放音效.h"
 
 namespace content {
 
@@ -104,6 +107,10 @@ void 定义激光() {
       k->攻击频率 = l.攻击频率;
       k->寻敌标签组 = {寻敌标签::敌人, 寻敌标签::建筑};
       k->MylineRenderer = eng::Ref<eng::LineRenderer>(线(b, {1, 0.3f, 0.3f, 0.9f}, 0.12f));
+      // The beam hums on the turret's own sound player.
+      b.root().add<播放音效>()->播放销毁 = false;
+      k->蓄力音效 = k音效_激光_蓄力;
+      k->射线音效 = k音效_激光_射线;
     });
 }
 
@@ -156,6 +163,8 @@ void 定义无人机() {
       k->能量消耗 = r.能量消耗;
       const eng::Ref<eng::Object> t = b.load(无人机);
       k->召唤物.assign(static_cast<size_t>(r.数量), t);
+      b.root().add<播放音效>()->播放销毁 = false;
+      b.root().add<发射器音效>(k音效_射击_中);
     });
   }
 }

@@ -12,6 +12,7 @@
 #include "game/core/触发事件.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/伤害显示.h"
+#include "game/ui/播放音效.h"
 #include "game/ui/生物图标显示.h"
 
 void 敌人属性::on_first_run() { 进入游戏(); }
@@ -151,8 +152,8 @@ void 敌人属性::敌人结束() {
   标记_.结束 = true;
   标记_.死亡 = true;
   eng::Object& 自身 = object();
-  // 1.
-  随机播放(死亡音效);
+  // 1. On a one-off player at the enemy's place, so its removal does not cut the sound short.
+  if (播放音效.get() && !死亡音效.empty()) ::播放音效::播放一次音效(&自身, 死亡音效);
   // 2. The item drop rolls its table.
   eng::send(&自身, "掉落");
   // 3. The death effect stays where it is when the enemy goes.

@@ -1,7 +1,12 @@
-// Screen adaptation: keeps the camera's visible half-extents in world units
-// up to date for everything that places objects just outside the view (the
-// spawners). This is the camera half of the component; the canvas rectangle
-// stretching is completed with the rest of the screen adaptation.
+// Screen adaptation of one UI rectangle and of the camera extents.
+//
+// The rectangle: the width it was laid out with on a 16:9 screen is
+// stretched by the screen's aspect against 16:9, so a bar built for
+// 1920 × 1080 still spans the screen on a wider or narrower one; the height
+// is kept. The camera: 摄像机比例 holds the visible half-extents in world
+// units for everything that places objects just outside the view (the
+// spawners). A minimised window (zero width or height) adapts nothing and
+// keeps the last values.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -16,6 +21,8 @@ class 自适应分辨率 : public eng::Comp<自适应分辨率> {
   /// The screen size seen at the last adaptation.
   eng::Vec2 上一帧分辨率{};
   eng::Vec2 当前分辨率{};
+  /// The rectangle's size when it was created (reference pixels); zero without a rectangle.
+  eng::Vec2 当前大小{};
 
   void on_create() override;
   void on_frame() override;
@@ -24,4 +31,10 @@ class 自适应分辨率 : public eng::Comp<自适应分辨率> {
   static void 适配();
   /// Program-start value of 摄像机比例.
   static void 重置为初始值() { 摄像机比例 = {12.0f * 16.0f / 9.0f, 12.0f}; }
+
+ private:
+  /// The own rectangle and the camera extents for the current screen.
+  void 适配全部();
+  /// The camera size at the last adaptation: zooming the view changes the extents too.
+  float 上一帧相机大小_ = 0;
 };

@@ -81,8 +81,13 @@ TEST_F(固定数量测试, AListSummingToNothingSpawnsWithoutWaiting) {
     for (int n : c.数量) 内容.push_back({模板("甲"), n});
     敌人刷新_固定数量刷新* s = 刷怪器(内容, 5);
     const eng::Ref<eng::Object> o = s->owner();
-    app.run_frames(int(c.出生) + 2);
-    EXPECT_EQ(s->总数, c.总数);
+    const eng::Ref<敌人刷新_固定数量刷新> r(s);
+    app.run_frames(1);  // the total is counted at start; an empty list is done at once
+    if (c.出生 > 0) {
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->总数, c.总数);
+    }
+    app.run_frames(int(c.出生) + 1);
     EXPECT_EQ(g_出生.size(), c.出生) << "one per frame";
     EXPECT_FALSE(o);
   }

@@ -15,6 +15,7 @@
 #include "game/enemies/敌人死亡后.h"
 #include "game/enemies/敌人死亡特效.h"
 #include "game/ui/伤害显示.h"
+#include "game/ui/播放音效.h"
 #include "../core/游戏测试夹具.h"
 
 namespace {
@@ -340,8 +341,20 @@ TEST_F(敌人属性测试, PlaysAHurtClipOnlyForDamagingHitsAndADeathClipAtTheEn
   eng::send(&a->object(), "生命变化", 记录(15));
   EXPECT_TRUE(src->playing());
   EXPECT_EQ(src->clip, "测试/敌人/受伤");
+  eng::define_template(播放音效::k模板路径, [](eng::Builder& b) { b.root().add<播放音效>(); });
+  a->object().set_position({3, 4, 0});
+  const eng::Vec3 死处 = a->object().position();
+  const eng::Ref<eng::Object> 敌 = a->object().ref();
   a->敌人结束();
-  EXPECT_EQ(src->clip, "测试/敌人/死亡");
+  app.run_frames(1);
+  EXPECT_FALSE(敌) << "the enemy is gone";
+  播放音效* 死亡 = nullptr;
+  for (const eng::Ref<eng::Object>& r : e.roots())
+    if (eng::Object* o = r.get())
+      if (auto* p = o->get<播放音效>(); p && p->播放器.get() && p->播放器.get()->clip == "测试/敌人/死亡") 死亡 = p;
+  ASSERT_NE(死亡, nullptr) << "the death clip plays on a one-off player";
+  EXPECT_TRUE(死亡->播放器.get()->playing()) << "still sounding after the enemy was removed";
+  EXPECT_EQ(死亡->object().position(), 死处);
 
   敌人属性* silent = 敌人("静");
   silent->受伤音效 = {"测试/敌人/受伤"};

@@ -1,7 +1,11 @@
-// The camera half of screen adaptation: the visible half-extents follow the
-// screen's aspect and the orthographic size, and a degenerate screen keeps
-// the last ones.
+// Screen adaptation: the visible half-extents follow the screen's aspect and
+// the orthographic size, a rectangle's width follows the aspect against
+// 16:9, and a degenerate screen keeps the last values.
 #include "game/ui/自适应分辨率.h"
+
+#include <utility>
+
+#include "engine/core/ui_widgets.h"
 #include "../core/游戏测试夹具.h"
 
 namespace {
@@ -43,4 +47,50 @@ TEST_F(自适应测试, TheComponentAdaptsWhenTheScreenChanges) {
   app.run_frames(1);
   EXPECT_FLOAT_EQ(自适应分辨率::摄像机比例.x, 10);
   EXPECT_FLOAT_EQ(自适应分辨率::摄像机比例.y, 10);
+}
+
+TEST_F(自适应测试, ARectangleWidthFollowsTheAspectAgainstSixteenByNine) {
+  struct Case {
+    int w, h;
+    float 宽;
+  };
+  // Built 800 wide on 16:9; the height stays 100.
+  const Case cases[] = {{1920, 1080, 800}, {2400, 1080, 1000}, {1440, 1080, 600}, {1080, 1080, 450}};
+  eng::Object& o = e.create("条");
+  o.add<eng::UiRect>()->size = {800, 100};
+  auto* a = o.add<自适应分辨率>();
+  for (const Case& c : cases) {
+    app.platform().set_resolution(c.w, c.h, false);
+    app.run_frames(1);
+    EXPECT_FLOAT_EQ(o.get<eng::UiRect>()->size.x, c.宽) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(o.get<eng::UiRect>()->size.y, 100);
+  }
+  EXPECT_EQ(a->当前大小, (eng::Vec2{800, 100})) << "the built size is remembered, not the stretched one";
+}
+
+TEST_F(自适应测试, AMinimisedWindowChangesNothing) {
+  eng::Object& o = e.create("条");
+  o.add<eng::UiRect>()->size = {800, 100};
+  auto* a = o.add<自适应分辨率>();
+  app.platform().set_resolution(2400, 1080, false);
+  app.run_frames(1);
+  const eng::Vec2 比例 = 自适应分辨率::摄像机比例;
+  // The platform reports the window as it is; a minimised one reads zero here.
+  for (auto [w, h] : {std::pair{1280, 0}, std::pair{0, 720}, std::pair{0, 0}}) {
+    e.camera().screen_w = w;
+    e.camera().screen_h = h;
+    a->on_frame();
+    EXPECT_FLOAT_EQ(o.get<eng::UiRect>()->size.x, 1000) << w << "x" << h;
+    EXPECT_EQ(自适应分辨率::摄像机比例, 比例);
+  }
+}
+
+TEST_F(自适应测试, ZoomingTheViewUpdatesTheExtents) {
+  e.camera().size = 10;
+  e.create("画布").add<自适应分辨率>();
+  app.run_frames(1);
+  e.camera().size = 14;
+  app.run_frames(1);
+  EXPECT_FLOAT_EQ(自适应分辨率::摄像机比例.y, 14) << "spawners keep placing enemies outside the wider view";
+  EXPECT_NEAR(自适应分辨率::摄像机比例.x, 14.0f * 1280 / 720, 1e-4f);
 }

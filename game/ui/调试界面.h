@@ -1,0 +1,47 @@
+// The debug panel of the test scene (build index 3): money, a practice
+// dummy, and one row per spawnable enemy. At creation it lists 刷怪 in
+// 怪物列表 (row i shows entry i's name and icon and is registered under key
+// i in 字典.怪物); a row's button spawns that enemy just outside the view.
+// It is shown only while the test scene is loaded; elsewhere it is
+// transparent and lets every click through.
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "game/core/刷怪内容.h"
+
+class 调试界面 : public eng::Comp<调试界面> {
+ public:
+  static constexpr int k测试场景 = 3;
+  static constexpr int k加钱数量 = 100000;
+  /// The dummy appears this far above the player.
+  static constexpr float k靶子高度 = 5;
+
+  std::vector<刷怪内容> 刷怪;
+  /// The practice dummy template (its root inactive until it is placed).
+  eng::Ref<eng::Object> 靶子;
+  /// Row containers; each one's first child is the row template.
+  eng::Ref<eng::Object> 道具列表;
+  eng::Ref<eng::Object> 怪物列表;
+
+  void on_create() override;
+  void on_destroy() override;
+
+  void 按钮_加钱();
+  /// The dummy, 5 units above the player, registered in the creature list, active; none
+  /// without a template or a player.
+  eng::Object* 按钮_靶子();
+  /// Spawns the enemy of row 行 (its name is the entry's key); none for an unknown row.
+  eng::Object* 按钮_生成怪物(eng::Object* 行);
+  /// Items are not spawned from the panel.
+  void 按钮_生成道具(eng::Object* 行);
+
+  /// Shown in the test scene only (through a canvas group on the panel).
+  void 场景加载完成(int 场景);
+  bool 显示中() const;
+
+ private:
+  void 列出怪物();
+};
