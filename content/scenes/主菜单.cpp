@@ -1,5 +1,6 @@
 // Build index 1: the main menu. Version, master volume, the six modes, quit.
 #include "content/scenes/说明书与调试.h"
+#include "content/scenes/面板.h"
 #include "game/ui/屏幕比例调整.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/选择机型面板.h"
@@ -57,6 +58,8 @@ void 建造主菜单() {
   // button begins the run.
   放置选择机型面板(画布);
   放置说明书(画布);
+  // Server notices and messages show over the menu too.
+  放置弹出面板(画布);
 
   eng::Object& 菜单 = eng::create("主菜单");
   菜单.set_active(false);

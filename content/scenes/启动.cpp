@@ -12,6 +12,8 @@
 #include "game/core/生物列表.h"
 #include "game/core/触发事件.h"
 #include "game/items/商店系统.h"
+#include "game/network/MsgCenter.h"
+#include "game/network/NetManager.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/player/加载机型.h"
 #include "game/player/进出区块判定.h"
@@ -38,6 +40,12 @@ void 建造启动场景() {
   系统.add<生物列表>();
   系统.add<商店系统>();
   系统.add<UI管理>();
+  // The server connection: --server picks host and port, --offline keeps it from connecting.
+  auto* 网络 = 系统.add<客户端::NetManager>();
+  if (!rs.server_host.empty()) 网络->IP = rs.server_host;
+  if (rs.server_port > 0) 网络->port = rs.server_port;
+  网络->离线 = rs.offline;
+  系统.add<客户端::MsgCenter>();
 
   // The player object: player state and vehicle loader; the loader builds
   // the chosen vehicle on it at every run start.

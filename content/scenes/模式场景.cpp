@@ -4,6 +4,7 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/操作与摄像机.h"
 #include "content/scenes/HUD.h"
+#include "content/scenes/面板.h"
 #include "content/scenes/说明书与调试.h"
 #include "game/ui/自适应分辨率.h"
 #include "content/sounds/音效.h"
@@ -92,9 +93,11 @@ void 建造模式场景(const 模式& m) {
              界面::颜色::标题);
   界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] { 游戏设置::返回主菜单(); },
              界面::颜色::按钮_次要, 30);
-  界面::文字(画布, "提示", "Esc 返回主菜单", 界面::左上, {330, -45}, {300, 60}, 28, 界面::颜色::提示);
+  界面::文字(画布, "提示", "Esc 暂停  Tab 管理", 界面::左上, {330, -45}, {300, 60}, 28, 界面::颜色::提示);
   // The status block under the mode bar, before the death panel so the panel draws on top.
   放置HUD(画布);
+  // The management panel, the pause/settings menu and the shared message panels.
+  放置面板(画布);
 
   // The death panel: closed (scale 0) until the run ends.
   eng::Object& 死亡 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {900, 520});

@@ -1,5 +1,5 @@
-// Each mode scene's own object: shows which mode runs and takes Escape back
-// to the main menu.
+// Each mode scene's own object: names the mode that runs. (Escape opens the
+// pause menu, whose buttons lead back to the main menu.)
 #pragma once
 #include <string>
 
@@ -8,5 +8,4 @@
 class 模式场景 : public eng::Comp<模式场景> {
  public:
   std::string 模式名称;
-  void on_frame() override;
 };

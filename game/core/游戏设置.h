@@ -2,6 +2,7 @@
 // platform, version, the reference frame rate and attribute period, the
 // connection flags, four global events, and the start and end of runs.
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "engine/core/component.h"
@@ -35,8 +36,8 @@ class 游戏设置 : public eng::Comp<游戏设置> {
   static inline std::string 当前版本 = "0.4.0.4";
   static inline ::游戏模式 游戏模式 = ::游戏模式::冒险模式;
   static inline bool 打开调试模式 = false;
-  static inline bool 连接状态 = false;
-  static inline bool 连接中 = true;
+  static inline std::atomic<bool> 连接状态{false};
+  static inline std::atomic<bool> 连接中{true};
   static inline std::string 公告;
   static inline std::string 最新版本;
   static inline bool 黑名单 = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/文件保存与读取.h"
+#include "game/core/附加设置.h"
 #include "game/core/游戏设置.h"
 #include "game/core/配置数据类.h"
 
@@ -32,6 +33,7 @@ void 保存() {
   数据.音乐音量 = 游戏设置::音乐音量;
   nlohmann::ordered_json j;
   to_json(j, 数据);
+  附加设置::写入(j);
   // A name typed by the player may hold invalid UTF-8: it is replaced, never thrown on.
   std::string text = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   文件保存与读取::保存(text, k文件夹, k文件名称);
@@ -68,6 +70,7 @@ bool 读取() {
   游戏设置::主音量 = static_cast<float>(数据.主音量);
   游戏设置::音效音量 = static_cast<float>(数据.音效音量);
   游戏设置::音乐音量 = static_cast<float>(数据.音乐音量);
+  附加设置::读取(j);
   return true;
 }
 

@@ -42,3 +42,28 @@ TEST(Options, RejectsBadInputNamingHelp) {
     EXPECT_NE(r.error.find("--help"), std::string::npos) << args[0];
   }
 }
+
+TEST(Options, ServerNeedsAHostAndAPortFromOneTo65535) {
+  const std::vector<std::string> bad = {"", "h", "h:", ":6666", "h:0", "h:-1", "h:65536", "h:80x", "h:+80", "h: 80",
+                                        "h:0x50", "h:99999999999999999999"};
+  for (const auto& v : bad) {
+    auto r = parse({"--server", v});
+    EXPECT_NE(r.error.find("--server"), std::string::npos) << "'" << v << "'";
+    EXPECT_TRUE(r.options.server_host.empty()) << v;
+  }
+  EXPECT_NE(parse({"--server"}).error.find("--server"), std::string::npos) << "a missing value";
+
+  struct Good {
+    const char* arg;
+    const char* host;
+    int port;
+  };
+  for (const Good& g : {Good{"127.0.0.1:6666", "127.0.0.1", 6666}, Good{"game.example.org:1", "game.example.org", 1},
+                        Good{"h:65535", "h", 65535}}) {
+    auto r = parse({"--server", g.arg});
+    EXPECT_TRUE(r.error.empty()) << g.arg << ": " << r.error;
+    EXPECT_EQ(r.options.server_host, g.host);
+    EXPECT_EQ(r.options.server_port, g.port);
+  }
+  EXPECT_TRUE(parse({}).options.server_host.empty()) << "no --server: the manager's default";
+}

@@ -78,7 +78,12 @@ TEST_F(Flow, EveryModeButtonStartsItsSceneAndEscapeReturns) {
     EXPECT_EQ(e.scene_name(), scene);
     for (const char* needed : {"敌人组", "掉落物", "Canvas"}) EXPECT_NE(e.find(needed), nullptr) << scene << " " << needed;
     EXPECT_TRUE(玩家状态::玩家物体()->active_in_hierarchy());
+    // Escape pauses; the pause menu's button leaves the run.
     app.tap(eng::Key::Escape);
+    app.run_frames(2);
+    eng::UiButton* 返回 = button("Canvas/设置菜单/返回菜单");
+    ASSERT_NE(返回, nullptr) << scene;
+    返回->click();
     app.run_frames(2);
     EXPECT_EQ(e.scene_name(), "主菜单");
   }

@@ -1,0 +1,32 @@
+// The off-line reminder window of the main menu: the announcement and the
+// update offer while connected, an error code and a retry button while not.
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+namespace 客户端 {
+
+class 离线提醒窗口 : public eng::Comp<离线提醒窗口> {
+ public:
+  /// Where the window goes when it hides.
+  static constexpr eng::Vec3 kHidden{5000, 0, 0};
+
+  eng::Ref<eng::Object> 排行榜;    // the leaderboard button
+  eng::Ref<eng::Object> 公告;      // announcement text
+  eng::Ref<eng::Object> 重连窗口;  // reconnect panel
+  eng::Ref<eng::Object> 连接状态;  // connection status text
+  eng::Ref<eng::Object> 状态;      // status button (closes the reconnect panel when clickable)
+  eng::Ref<eng::Object> 更新窗口;  // update panel
+  eng::Ref<eng::Object> 当前版本;  // texts of the update panel
+  eng::Ref<eng::Object> 最新版本;
+  eng::Ref<eng::Object> 错误代码;  // error text
+
+  void on_first_run() override;
+  /// Shows the state of the connection; hides the window when all is well.
+  void 显示();
+  void 按钮_重新连接() { 连接服务器(); }
+  void 连接服务器();
+};
+
+}  // namespace 客户端
