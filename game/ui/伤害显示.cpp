@@ -109,7 +109,9 @@ eng::Object* 伤害显示_生成::容器() {
   if (!c) {
     c = &eng::create(kContainerName);
     eng::UiCanvas* canvas = c->add<eng::UiCanvas>();
-    canvas->sorting_order = 5;  // over the HUD, under panels
+    // Under the scene canvas: the status block, the mode bar and every panel
+    // (the death panel among them) cover the numbers.
+    canvas->sorting_order = -1;
   }
   容器_ = c;
   return c;
