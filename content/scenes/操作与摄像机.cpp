@@ -6,6 +6,7 @@
 #include "game/player/操作.h"
 #include "game/player/操作_安卓.h"
 #include "game/player/摄像机.h"
+#include "game/ui/UI管理.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/帧率显示.h"
 #include "game/ui/界面构建.h"
@@ -70,6 +71,8 @@ void 放置操作与摄像机() {
   auto* r = rig.add<摄像机>();
   r->摄像机抖动层 = layer.ref();
   摄像机::cam = cam.ref();
+  // An open panel is management mode: the camera closes in on the vehicle and its slots.
+  摄像机::管理模式 = [] { return UI管理::是否打开UI; };
   if (player) r->player = player->ref();
   if (auto* pc = player ? player->get<操作_PC>() : nullptr) pc->主摄像机 = cam.ref();
 
