@@ -1,32 +1,80 @@
 #include "server/cli.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "server/admin_commands.h"
+#include "server/health_check.h"
 #include "server/log.h"
 #include "server/server_host.h"
 #include "server/sqlite_storage.h"
 
 namespace server {
+namespace {
+
+/// check HOST:PORT [--timeout SECONDS]
+int run_check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string target;
+  std::chrono::milliseconds timeout(5000);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--timeout" && i + 1 < args.size()) {
+      char* end = nullptr;
+      const double s = std::strtod(args[i + 1].c_str(), &end);
+      if (end == args[i + 1].c_str() || *end != '\0' || !(s > 0) || s > 3600) {
+        err << "bad value for --timeout: '" << args[i + 1] << "'\n";
+        return 2;
+      }
+      timeout = std::chrono::milliseconds(static_cast<int64_t>(s * 1000.0));
+      ++i;
+    } else if (target.empty() && !args[i].empty() && args[i][0] != '-') {
+      target = args[i];
+    } else {
+      err << "unexpected argument " << args[i] << "\n" << "usage: steelswarm-server check HOST:PORT [--timeout SECONDS]\n";
+      return 2;
+    }
+  }
+  std::string host;
+  uint16_t port = 0;
+  if (!parse_host_port(target, host, port) || port == 0) {
+    err << "check needs HOST:PORT, got '" << target << "'\n";
+    return 2;
+  }
+  const CheckResult result = check_server(host, port, timeout);
+  out << result.message << "\n";
+  return result.ok ? 0 : 1;
+}
+
+}  // namespace
 
 std::string usage_text() {
-  return "usage: steelswarm-server [serve] [--host ADDR] [--port N] [--db PATH] [--config FILE]\n"
-         "       steelswarm-server COMMAND [--db PATH] [--config FILE] ARGS...\n"
+  return "usage: steelswarm-server [serve] [--listen HOST:PORT] [--db FILE] [--config FILE]\n"
+         "       steelswarm-server check HOST:PORT [--timeout SECONDS]\n"
+         "       steelswarm-server COMMAND [--db FILE] [--config FILE] ARGS...\n"
          "\n"
          "Serves the game's leaderboard, announcements, sponsor list and feedback over TCP\n"
          "(default 0.0.0.0:6666). Stops on SIGINT or SIGTERM.\n"
          "\n"
-         "Options:\n"
-         "  --host ADDR      address to listen on\n"
-         "  --port N         TCP port (0 picks a free one; the chosen port is logged)\n"
-         "  --db PATH        SQLite database file, created when missing\n"
+"Options:\n"
+         "  --listen HOST:PORT\n"
+         "                   address and TCP port to listen on ([::1]:6666 for IPv6;\n"
+         "                   port 0 picks a free one, the chosen port is logged)\n"
+         "  --host ADDR      address to listen on (the host part of --listen)\n"
+         "  --port N         TCP port (the port part of --listen)\n"
+         "  --db FILE        SQLite database file, created when missing\n"
          "                   (default $XDG_DATA_HOME/steelswarm/server.db or ~/.local/share/steelswarm/server.db)\n"
          "  --config FILE    settings file of 'key = value' lines ('#' starts a comment);\n"
          "                   the flags above override it\n"
-         "  --help, --version\n"
+         "  --help           this text\n"
+         "  --version        the server's version\n"
          "\n"
          "Settings (config file keys):\n" +
          settings_help() +
+         "\n"
+         "Health check (for scripts and monitors): check HOST:PORT greets the server as the\n"
+         "game does and waits for its version reply (default 5 s); it prints one line and\n"
+         "exits 0 when the server answered, 1 when it did not.\n"
          "\n"
          "Operator commands (on the same database; a running server sees the change at the\n"
          "next request, and delivers queued notices within its notice_poll interval):\n"
@@ -48,7 +96,9 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   ServerSettings settings;
   std::string command = "serve";
   std::vector<std::string> rest;
-  std::string config, host, port, db;
+  std::string config;
+  // Flags that override the config file, applied in the order given.
+  std::vector<std::pair<std::string, std::string>> overrides;
   bool seen_command = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -60,13 +110,14 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       out << "steelswarm-server " << STEELSWARM_SERVER_VERSION << "\n";
       return 0;
     }
-    std::string* target = a == "--config" ? &config : a == "--host" ? &host : a == "--port" ? &port : a == "--db" ? &db : nullptr;
-    if (target) {
+    const char* key = a == "--host" ? "host" : a == "--port" ? "port" : a == "--db" ? "db" : a == "--listen" ? "listen" : nullptr;
+    if (key || a == "--config") {
       if (i + 1 >= args.size()) {
         err << a << " needs a value\n" << "usage: steelswarm-server --help\n";
         return 2;
       }
-      *target = args[++i];
+      if (key) overrides.emplace_back(key, args[++i]);
+      else config = args[++i];
       continue;
     }
     if (!seen_command && !a.empty() && a[0] != '-') {
@@ -77,17 +128,18 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     rest.push_back(a);
   }
 
+  if (command == "check") return run_check(rest, out, err);
+
   std::string error;
   if (!config.empty() && !load_config_file(settings, config, error)) {
     err << error << "\n";
     return 2;
   }
-  if ((!host.empty() && !apply_setting(settings, "host", host, error)) ||
-      (!port.empty() && !apply_setting(settings, "port", port, error)) ||
-      (!db.empty() && !apply_setting(settings, "db", db, error))) {
-    err << error << "\n";
-    return 2;
-  }
+  for (const auto& [key, value] : overrides)
+    if (!apply_setting(settings, key, value, error)) {
+      err << error << "\n";
+      return 2;
+    }
   if (settings.database.empty()) settings.database = default_database_path();
 
   if (command == "serve") {

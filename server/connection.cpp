@@ -1,9 +1,11 @@
 #include "server/connection.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "game/network/codec/EncodeTool.h"
 #include "server/log.h"
+#include "server/text.h"
 
 namespace server {
 using 客户端::EncodeTool;
@@ -23,8 +25,9 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
 }
 
 void Connection::start() {
-  deadline_ = Clock::now() + settings_.idle_timeout;
-  watch_idle();
+  opened_at_ = Clock::now();
+  deadline_ = opened_at_ + settings_.idle_timeout;
+  watch_deadlines();
   read();
 }
 
@@ -42,6 +45,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
   auto received = stream_.Feed(std::span<const uint8_t>(buffer_.data(), n));
   const Clock::time_point now = Clock::now();
   for (const auto& msg : received.messages) {
+    ++messages_in_;
     deadline_ = now + settings_.idle_timeout;
     GameService::Outcome outcome;
     try {
@@ -63,7 +67,19 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     close("bad packet: " + received.error);
     return;
   }
+  track_partial_packet(now, !received.messages.empty());
   read();
+}
+
+void Connection::track_partial_packet(Clock::time_point now, bool completed_any) {
+  if (stream_.Pending() == 0) {
+    packet_deadline_.reset();
+    return;
+  }
+  // Unless a packet was completed by these bytes, the unfinished one is the same.
+  if (packet_deadline_ && !completed_any) return;
+  packet_deadline_ = now + settings_.packet_timeout;
+  if (*packet_deadline_ < deadline_) watch_deadlines();
 }
 
 void Connection::send(const 客户端::SocketMsg& msg) {
@@ -94,22 +110,32 @@ void Connection::write() {
                     });
 }
 
-void Connection::watch_idle() {
-  idle_timer_.expires_at(deadline_);
+void Connection::watch_deadlines() {
+  // Re-arming cancels the earlier wait, whose handler then only returns.
+  idle_timer_.expires_at(packet_deadline_ ? std::min(deadline_, *packet_deadline_) : deadline_);
   idle_timer_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
     if (ec || self->closed_) return;
-    if (Clock::now() >= self->deadline_) {
+    const Clock::time_point now = Clock::now();
+    if (self->packet_deadline_ && now >= *self->packet_deadline_) {
+      self->close("packet left unfinished");
+      return;
+    }
+    if (now >= self->deadline_) {
       self->close("idle for too long");
       return;
     }
-    self->watch_idle();
+    self->watch_deadlines();
   });
 }
 
 void Connection::close(const std::string& why) {
   if (closed_) return;
   closed_ = true;
-  log_info("connection " + session_.peer + " closed: " + why);
+  const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_at_);
+  // The reason may quote the client's bytes (a class name, say): bounded and escaped.
+  log_info("connection " + session_.peer + " closed after " + std::to_string(lasted.count() / 1000) + "." +
+           std::to_string(lasted.count() % 1000 / 100) + " s, " + std::to_string(messages_in_) +
+           " messages: " + printable(cut_to_code_points(why, 200)));
   asio::error_code ignored;
   socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket_.close(ignored);

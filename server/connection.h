@@ -1,13 +1,15 @@
 // One client connection: reads packets through a size-limited PacketStream, hands
 // each message to the service and writes the replies in order. A bad frame, an
-// unexpected message, a client that stops reading or one that stays silent past
-// the idle timeout closes this connection only.
+// unexpected message, a client that stops reading, one that leaves a packet
+// unfinished past the packet timeout or stays silent past the idle timeout closes
+// this connection only. Each connection leaves one log line, when it ends.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <asio.hpp>
@@ -39,11 +41,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void read();
   void on_read(const asio::error_code& ec, std::size_t n);
   void write();
-  void watch_idle();
+  /// Waits for the nearer of the idle deadline and the packet deadline.
+  void watch_deadlines();
+
+  /// The packet deadline runs from the first byte of an unfinished packet.
+  void track_partial_packet(Clock::time_point now, bool completed_any);
 
   asio::ip::tcp::socket socket_;
   asio::steady_timer idle_timer_;
+  Clock::time_point opened_at_;
   Clock::time_point deadline_;
+  std::optional<Clock::time_point> packet_deadline_;
+  std::size_t messages_in_ = 0;
   std::string address_;
   Session session_;
   GameService& service_;

@@ -67,7 +67,6 @@ void GameServer::admit(tcp::socket socket) {
                                                  [this](Connection& c) { forget(c); });
   connections_.emplace(connection.get(), connection);
   ++per_address_[address];
-  log_info("connection " + peer + " opened");
   connection->start();
 }
 

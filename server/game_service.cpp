@@ -51,7 +51,7 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
     if (msg.OpCode == codes::kGame) {
       switch (msg.SubCode) {
         case codes::kHello: hello(out, msg); return out;
-        case codes::kPage: page(out, msg); return out;
+        case codes::kPage: page(session.peer, out, msg); return out;
         case codes::kSubmit: submit(session, out, msg, now); return out;
         case codes::kFullRecord: full_record(out, msg); return out;
         case codes::kFeedback: feedback(session, msg, now); return out;
@@ -89,17 +89,20 @@ void GameService::hello(Outcome& out, const SocketMsg& msg) {
       game_reply(codes::kLatestVersion, Dto::游戏信息{storage_.setting(kLatestVersionKey).value_or(client_version(msg))}));
 }
 
-void GameService::page(Outcome& out, const SocketMsg& msg) {
+void GameService::page(const std::string& peer, Outcome& out, const SocketMsg& msg) {
   Protocol::RecordArray<Dto::排行榜基础数据> entries;
-  if (const auto key = page_key(msg); key && key->first >= 0 && key->first <= limits::kLastMode && key->second >= 0)
+  const auto key = page_key(msg);
+  if (key && key->first >= 0 && key->first <= limits::kLastMode && key->second >= 0)
     for (auto& e : storage_.page(key->first, key->second, kPageSize, 0))
       entries.push_back(std::make_shared<Dto::排行榜基础数据>(std::move(e)));
+  else log_warning("page request from " + peer + " answered empty: " + (key ? "no such mode or vehicle" : "not a page request"));
   out.replies.push_back(game_reply(codes::kPage, std::move(entries)));
 }
 
 void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now) {
   const auto* record = Protocol::payload_as<Dto::排行榜玩家战绩>(msg.Value);
   if (!record) {
+    log_warning("record from " + session.peer + " refused: not a record");
     out.replies.push_back(game_reply(codes::kSubmit));
     return;
   }
@@ -136,7 +139,10 @@ void GameService::full_record(Outcome& out, const SocketMsg& msg) {
 
 void GameService::feedback(Session& session, const SocketMsg& msg, Clock::time_point now) {
   const auto* fb = Protocol::payload_as<Dto::反馈数据>(msg.Value);
-  if (!fb) return;
+  if (!fb) {
+    log_warning("feedback from " + session.peer + " ignored: not a feedback record");
+    return;
+  }
   while (!session.recent_feedback.empty() && now - session.recent_feedback.front() >= std::chrono::minutes(1))
     session.recent_feedback.pop_front();
   if (session.recent_feedback.size() >= static_cast<std::size_t>(settings_.feedback_per_minute)) {
@@ -152,6 +158,9 @@ void GameService::feedback(Session& session, const SocketMsg& msg, Clock::time_p
   entry.version = *kept.游戏版本;
   entry.received_at = static_cast<int64_t>(std::time(nullptr));
   storage_.add_feedback(entry);
+  // The text itself stays in the database; list-feedback shows it.
+  log_info("feedback from " + session.peer + " stored: kind " + std::to_string(entry.kind) + ", " +
+           std::to_string(code_points(entry.text)) + " characters");
 }
 
 void GameService::sponsors(Outcome& out) {

@@ -57,7 +57,7 @@ class GameService {
 
  private:
   void hello(Outcome& out, const 客户端::SocketMsg& msg);
-  void page(Outcome& out, const 客户端::SocketMsg& msg);
+  void page(const std::string& peer, Outcome& out, const 客户端::SocketMsg& msg);
   void submit(Session& session, Outcome& out, const 客户端::SocketMsg& msg, Clock::time_point now);
   void full_record(Outcome& out, const 客户端::SocketMsg& msg);
   void feedback(Session& session, const 客户端::SocketMsg& msg, Clock::time_point now);

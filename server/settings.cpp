@@ -50,6 +50,12 @@ const std::map<std::string, Key>& keys() {
                   int64_t p;
                   return parse_int(v, 0, 65535, p) && (s.port = static_cast<uint16_t>(p), true);
                 }}},
+      {"listen", {"HOST:PORT to listen on, the same as host and port together",
+                  [](ServerSettings& s, const std::string& v) { return parse_host_port(v, s.host, s.port); }}},
+      {"packet_timeout", {"seconds a packet may take from its first byte to its last (default 10)",
+                          [](ServerSettings& s, const std::string& v) {
+                            return parse_seconds(v, s.packet_timeout) && s.packet_timeout.count() > 0;
+                          }}},
       {"db", {"database file (default $XDG_DATA_HOME/steelswarm/server.db)",
               [](ServerSettings& s, const std::string& v) { return !v.empty() && (s.database = v, true); }}},
       {"idle_timeout", {"seconds without a complete message before a connection is closed (default 120)",
@@ -91,6 +97,28 @@ const std::map<std::string, Key>& keys() {
 }
 
 }  // namespace
+
+bool parse_host_port(const std::string& text, std::string& host, uint16_t& port) {
+  std::string h, p;
+  if (!text.empty() && text.front() == '[') {
+    const auto close = text.find(']');
+    if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':') return false;
+    h = text.substr(1, close - 1);
+    p = text.substr(close + 2);
+  } else {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos) return false;
+    h = text.substr(0, colon);
+    p = text.substr(colon + 1);
+    // A bare IPv6 address has more colons; it must be bracketed to carry a port.
+    if (h.find(':') != std::string::npos) return false;
+  }
+  int64_t n = 0;
+  if (h.empty() || !parse_int(p, 0, 65535, n)) return false;
+  host = h;
+  port = static_cast<uint16_t>(n);
+  return true;
+}
 
 std::string default_database_path() {
   std::string base;

@@ -21,6 +21,9 @@ struct ServerSettings {
 
   /// A connection that completes no message for this long is closed (clients ping every 30 s).
   Millis idle_timeout{120'000};
+  /// A packet must be complete this long after its first byte arrived; a client that
+  /// sends half a packet and stalls is closed then, long before the idle timeout.
+  Millis packet_timeout{10'000};
   std::size_t max_connections = 1000;
   std::size_t max_connections_per_address = 32;
   /// Replies waiting for a client that does not read; beyond this the connection is closed.
@@ -38,6 +41,10 @@ struct ServerSettings {
 /// $XDG_DATA_HOME/steelswarm/server.db, else ~/.local/share/steelswarm/server.db,
 /// else server.db in the working folder.
 std::string default_database_path();
+
+/// Splits "HOST:PORT" ("[v6]:PORT" for IPv6 addresses); false when the host is empty
+/// or the port is not a number in 0..65535.
+bool parse_host_port(const std::string& text, std::string& host, uint16_t& port);
 
 /// Applies one "key = value" setting; false with a reason for an unknown key or a bad value.
 bool apply_setting(ServerSettings& settings, const std::string& key, const std::string& value, std::string& error);
