@@ -82,7 +82,9 @@ eng::Object& 放置游戏内容界面(eng::Object& 画布) {
 
 eng::Object& 放置弹出面板(eng::Object& 画布) {
   // A canvas of its own, so a message also shows over the death panel.
-  eng::Object& 层 = 界面::画布("弹出面板", 20, &画布);
+  eng::Object& 画布层 = 界面::画布("弹出面板", 20, &画布);
+  // The panels open at their parent's centre: a canvas root is its bottom-left corner.
+  eng::Object& 层 = 界面::矩形(画布层, "居中", 界面::中心, {0, 0}, {1920, 1080});
 
   确认面板& 确认 = 消息窗口<确认面板>(层, "确认面板", {1000, 480});
   确认.object().set_active(true);
@@ -116,7 +118,7 @@ eng::Object& 放置弹出面板(eng::Object& 画布) {
     输入.inputField = 框.ref();
   }
   输入.object().set_active(true);
-  return 层;
+  return 画布层;
 }
 
 namespace {

@@ -82,7 +82,7 @@ void 加载与选择机型::加载机型列表() {
     if (!row) break;
     机型列表::填行(*row, v);
     if (auto* b = row->get<eng::UiButton>()) {
-      b->on_click.remove(this);
+      b->on_click.remove(this, this);
       b->on_click.add(this, this, [this, r = row->ref()] {
         if (eng::Object* o = r.get()) 选择机型(*o);
       });

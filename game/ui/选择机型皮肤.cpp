@@ -80,7 +80,7 @@ void 选择机型皮肤::打开UI(int 基础ID) {
     if (!row) break;
     机型列表::填行(*row, *v);
     if (auto* b = row->get<eng::UiButton>()) {
-      b->on_click.remove(this);
+      b->on_click.remove(this, this);
       b->on_click.add(this, this, [this, r = row->ref()] {
         if (eng::Object* o = r.get()) 选择机型(*o);
       });

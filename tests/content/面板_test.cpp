@@ -64,7 +64,7 @@ TEST_F(面板测试, EveryPanelHasItsPlaceAndStartsClosed) {
   ASSERT_NE(确认面板::脚本.get(), nullptr);
   ASSERT_NE(输入消息面板::脚本.get(), nullptr);
   ASSERT_NE(确认面板_带物品显示::自身.get(), nullptr);
-  EXPECT_EQ(&确认面板::脚本->object(), e.find("Canvas/弹出面板/确认面板"));
+  EXPECT_EQ(&确认面板::脚本->object(), e.find("Canvas/弹出面板/居中/确认面板"));
   for (确认面板* p : {确认面板::脚本.get(), static_cast<确认面板*>(输入消息面板::脚本.get()),
                       static_cast<确认面板*>(确认面板_带物品显示::自身.get())})
     EXPECT_FALSE(p->已打开()) << p->object().name;
@@ -111,7 +111,7 @@ TEST_F(面板测试, TheMenusControlsAreWired) {
   // The voluntary end asks first, on the shared message panel.
   e.find("Canvas/设置菜单/结束本局")->get<eng::UiButton>()->click();
   EXPECT_TRUE(确认面板::脚本->已打开());
-  e.find("Canvas/弹出面板/确认面板/窗口/取消")->get<eng::UiButton>()->click();
+  e.find("Canvas/弹出面板/居中/确认面板/窗口/取消")->get<eng::UiButton>()->click();
   EXPECT_FALSE(确认面板::脚本->已打开());
 }
 
