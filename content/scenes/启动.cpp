@@ -72,7 +72,7 @@ void 建造启动场景() {
   玩家.set_active(true);
 
   // Without a game server to try, the first connection attempt is over at once.
-  if (rs.offline || rs.server_host.empty()) 连接服务器初始化::连接中 = false;
+  if (rs.offline) 连接服务器初始化::连接中 = false;
 
   // The loading step and its screen.
   eng::Object& 画布 = 界面::画布("Canvas");
