@@ -65,8 +65,31 @@ void 离线提醒窗口::连接服务器() {
   写字(错误代码, "");
   可点击(状态, false);
   显隐(重连窗口, true);
-  // A new connection: the one that failed or broke cannot connect again.
-  if (NetManager* m = NetManager::Instance.get()) m->重试连接();
+  // A new connection: the one that failed or broke cannot connect again. The
+  // attempt clears the connecting flag when it ends, either way.
+  NetManager* m = NetManager::Instance.get();
+  if (!m) {
+    重连中_ = false;
+    写字(连接状态, "连接失败,点击关闭");
+    可点击(状态, true);
+    return;
+  }
+  重连中_ = true;
+  游戏设置::连接中 = true;
+  m->重试连接();
+}
+
+void 离线提醒窗口::on_frame() {
+  if (!重连中_ || 游戏设置::连接中) return;
+  重连中_ = false;
+  if (游戏设置::连接状态) {
+    显隐(重连窗口, false);
+    显示();
+    return;
+  }
+  写字(连接状态, "连接失败,点击关闭");
+  写字(错误代码, "错误:001");
+  可点击(状态, true);
 }
 
 }  // namespace 客户端

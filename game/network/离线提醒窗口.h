@@ -23,10 +23,16 @@ class 离线提醒窗口 : public eng::Comp<离线提醒窗口> {
   eng::Ref<eng::Object> 错误代码;  // error text
 
   void on_first_run() override;
+  /// Follows a retry to its end: connected, the window refreshes; refused, the
+  /// reconnect panel says so and can be closed.
+  void on_frame() override;
   /// Shows the state of the connection; hides the window when all is well.
   void 显示();
   void 按钮_重新连接() { 连接服务器(); }
   void 连接服务器();
+
+ private:
+  bool 重连中_ = false;
 };
 
 }  // namespace 客户端

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "engine/core/ui_widgets.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
+#include "game/network/NetManager.h"
 
 namespace {
 
@@ -97,15 +103,42 @@ TEST_F(离线窗口测试, TheRetryButtonShowsTheReconnectPanel) {
   app.run_frames(1);
   w->按钮_重新连接();
   EXPECT_TRUE(w->重连窗口->active_self());
-  EXPECT_EQ(字(w->连接状态), "正在重新连接");
-  EXPECT_EQ(字(w->错误代码), "");
-  EXPECT_FALSE(可点(w->状态));
+  // Without a network manager the retry cannot even start: the panel can be closed.
+  EXPECT_EQ(字(w->连接状态), "连接失败,点击关闭");
+  EXPECT_TRUE(可点(w->状态));
 
   游戏设置::黑名单 = true;
   w->按钮_重新连接();
   EXPECT_EQ(字(w->连接状态), "连接失败,点击关闭");
   EXPECT_EQ(字(w->错误代码), "错误:029");
   EXPECT_TRUE(可点(w->状态)) << "clickable to close";
+}
+
+TEST_F(离线窗口测试, ARefusedRetryLetsThePlayerCloseThePanel) {
+  // A port nobody listens on: bound, read back, closed again.
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  socklen_t n = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  const int 端口 = ntohs(a.sin_port);
+  ::close(fd);
+
+  auto* m = e.create("网络").add<客户端::NetManager>();
+  m->IP = "127.0.0.1";
+  m->port = 端口;
+  m->离线 = true;  // only the retry connects
+  建窗口();
+  app.run_frames(1);
+  w->按钮_重新连接();
+  EXPECT_EQ(字(w->连接状态), "正在重新连接");
+  EXPECT_FALSE(可点(w->状态));
+  for (int i = 0; i < 500 && !可点(w->状态); ++i) app.run_frames(1);
+  EXPECT_EQ(字(w->连接状态), "连接失败,点击关闭");
+  EXPECT_TRUE(可点(w->状态)) << "the panel no longer traps the player";
+  EXPECT_TRUE(w->重连窗口->active_self());
 }
 
 }  // namespace
