@@ -11,6 +11,8 @@
 #include "content/templates/武器槽显示.h"
 #include "content/templates/地图区块.h"
 #include "content/sounds/音效.h"
+#include "content/scenes/在线面板.h"
+#include "content/scenes/排行榜面板.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
 #include "game/enemies/敌人刷新_区块持续刷新.h"
@@ -49,6 +51,8 @@ void register_all() {
   注册敌人模板_特殊类();
   注册地图区块模板();
   注册音效();
+  注册排行榜回复();
+  注册在线回复();
   // The block under the player picks the continuous spawner's rows.
   地图边界限制::设置当前区块名 = [](const std::string& 名) { 敌人刷新_区块持续刷新::进入区块(名); };
   // The deflector turns back each flight in its own way.

@@ -1,6 +1,8 @@
 // Build index 1: the main menu. Version, master volume, the six modes, quit.
 #include "content/scenes/说明书与调试.h"
 #include "content/scenes/面板.h"
+#include "content/scenes/在线面板.h"
+#include "content/scenes/排行榜面板.h"
 #include "game/ui/屏幕比例调整.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/选择机型面板.h"
@@ -54,10 +56,16 @@ void 建造主菜单() {
   界面::按钮(画布, "退出", "退出游戏", 界面::下, {400, 150}, {240, 70}, [] { 游戏设置::退出游戏(); },
              界面::颜色::按钮_次要, 32);
 
+  界面::按钮(画布, "个人战绩", "个人战绩", 界面::下, {680, 150}, {240, 70}, 打开个人战绩, 界面::颜色::按钮_次要, 32);
+  // The online corner: announcement, connection state, leaderboard, sponsors, feedback.
+  放置在线面板(画布, 打开排行榜);
+
   // A mode button opens the vehicle panels (drawn over the menu); their start
   // button begins the run.
   放置选择机型面板(画布);
   放置说明书(画布);
+  放置排行榜(画布);
+  放置个人战绩(画布);
   // Server notices and messages show over the menu too.
   放置弹出面板(画布);
 

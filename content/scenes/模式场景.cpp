@@ -12,6 +12,7 @@
 #include "game/ui/播放音效.h"
 #include "content/scenes/模式内容.h"
 #include "content/scenes/练习目标.h"
+#include "content/scenes/排行榜面板.h"
 #include "content/scenes/调试射击.h"
 #include "content/scenes/调试子弹种类.h"
 #include "engine/core/engine.h"
@@ -100,10 +101,15 @@ void 建造模式场景(const 模式& m) {
   放置面板(画布);
 
   // The death panel: closed (scale 0) until the run ends.
-  eng::Object& 死亡 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {900, 520});
+  eng::Object& 死亡 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {1000, 640});
   死亡.set_active(false);
   死亡.add<eng::UiImage>()->color = 界面::颜色::面板;
-  界面::文字(死亡, "标题", "战车已被击毁", 界面::上, {0, -90}, {800, 100}, 64, 界面::颜色::标题);
+  界面::文字(死亡, "标题", "战车已被击毁", 界面::上, {0, -80}, {800, 100}, 64, 界面::颜色::标题);
+  // The run's result on the left, the record window with the submit button on the right.
+  auto& 结果 = 界面::文字(死亡, "结果", "", 界面::左, {250, 20}, {420, 260}, 34, 界面::颜色::文字,
+                          eng::TextAlign::Left);
+  结果.rich_text = false;
+  放置提交战绩(死亡);
   界面::按钮(死亡, "重新开始", "重新开始", 界面::下, {-200, 110}, {320, 100}, [] {
     UI管理::关闭UI界面();
     游戏设置::重新开始();
@@ -115,7 +121,7 @@ void 建造模式场景(const 模式& m) {
   auto* anim = 死亡.add<eng::Animator>();
   anim->update_mode = eng::Animator::UpdateMode::Unscaled;
   anim->set_controller<eng::PanelController>();
-  死亡.add<死亡菜单>();
+  死亡.add<死亡菜单>()->结果文字 = eng::Ref<eng::UiText>(&结果);
   死亡.set_active(true);
 
   eng::create("模式").add<模式场景>()->模式名称 = m.场景;

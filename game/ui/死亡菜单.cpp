@@ -3,6 +3,9 @@
 #include "engine/core/animator.h"
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
+#include "game/network/records/战绩计算.h"
+#include "game/network/个人战绩类.h"
+#include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"
 
 void 死亡菜单::on_create() {
@@ -17,6 +20,16 @@ void 死亡菜单::on_destroy() {
 
 void 死亡菜单::打开() { 打开死亡界面(&object()); }
 
+std::string 死亡菜单::结果文本() {
+  const int 分数 = Protocol::计算分数(玩家状态::困难等级, 玩家状态::城市威胁度, 玩家状态::材料);
+  return "分数: " + std::to_string(分数) + "\n游戏时间: " + 个人战绩类::游戏时间文本(玩家状态::游戏时间) +
+         "\n困难等级: " + std::to_string(玩家状态::困难等级) + "\n击杀: " + std::to_string(玩家状态::本局击杀);
+}
+
+void 死亡菜单::显示结果() {
+  if (eng::UiText* t = 结果文字.get()) t->text = 结果文本();
+}
+
 void 死亡菜单::关闭() {
   if (auto* a = object().get<eng::Animator>()) a->set_bool("是否打开", false);
   UI管理::关闭UI界面();
@@ -28,5 +41,6 @@ void 死亡菜单::打开死亡界面(eng::Object* 面板) {
     eng::log_warning("打开死亡界面: 没有死亡界面");
     return;
   }
+  if (死亡菜单* m = 面板->get<死亡菜单>()) m->显示结果();
   UI管理::打开UI界面(面板);
 }

@@ -1,13 +1,20 @@
 // The death panel: shown through its animator's bool "是否打开". It opens
 // when the run ends (it first closes whatever panel is open) and closes
-// itself, together with any open panel, when the next run starts.
+// itself, together with any open panel, when the next run starts. When it
+// opens it shows the run's result: score, play time, difficulty and kills.
 #pragma once
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/ui_widgets.h"
 
 class 死亡菜单 : public eng::Comp<死亡菜单> {
  public:
   static inline eng::Ref<死亡菜单> 脚本;
+
+  /// The result lines.
+  eng::Ref<eng::UiText> 结果文字;
 
   void on_create() override;
   void on_destroy() override;
@@ -16,6 +23,11 @@ class 死亡菜单 : public eng::Comp<死亡菜单> {
   void 打开();
   /// Closes this panel and any open panel.
   void 关闭();
+
+  /// Writes the run's result into 结果文字.
+  void 显示结果();
+  /// The result lines of the run being ended, from the player state.
+  static std::string 结果文本();
 
   /// Closes any open panel, then opens 面板 (the object carrying the panel's
   /// animator). Without a panel only the open one is closed.

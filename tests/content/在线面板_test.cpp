@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/sounds/音效.h"
+
 #include <memory>
 #include <string>
 
@@ -33,7 +35,10 @@ struct 在线角落 : ::testing::Test {
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
-  在线角落() { 清空(); }
+  在线角落() {
+    清空();
+    content::注册音效();  // the sponsor view plays its sounds as one-off players
+  }
   ~在线角落() override {
     content::apply_run_settings({});
     清空();
@@ -130,6 +135,10 @@ TEST_F(在线角落, TheAnnouncementIsCleanedAndCappedOnTheBoard) {
 }
 
 TEST_F(在线角落, TheRetryShowsItsPanelAndOnlyABlacklistedGameMayCloseIt) {
+  网络测试::TestListener closed(false);  // the retry goes nowhere
+  auto* 网络 = e.create("网络").add<客户端::NetManager>();
+  网络->port = closed.port();
+  网络->离线 = true;
   放置();
   const std::string w = "Canvas/在线/离线提醒/离线提醒窗口";
   钮(w + "/重新连接").click();
