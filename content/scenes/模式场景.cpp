@@ -103,7 +103,10 @@ void 建造模式场景(const 模式& m) {
   // The death panel: closed (scale 0) until the run ends.
   eng::Object& 死亡 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {1000, 640});
   死亡.set_active(false);
-  死亡.add<eng::UiImage>()->color = 界面::颜色::面板;
+  // Opaque: the field behind must not show through the result.
+  eng::Color 底色 = 界面::颜色::面板;
+  底色.a = 1;
+  死亡.add<eng::UiImage>()->color = 底色;
   界面::文字(死亡, "标题", "战车已被击毁", 界面::上, {0, -80}, {800, 100}, 64, 界面::颜色::标题);
   // The run's result on the left, the record window with the submit button on the right.
   auto& 结果 = 界面::文字(死亡, "结果", "", 界面::左, {250, 20}, {420, 260}, 34, 界面::颜色::文字,
