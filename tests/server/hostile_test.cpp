@@ -14,18 +14,6 @@ namespace {
 using 客户端::Bytes;
 using 客户端::EncodeTool;
 
-Bytes le32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-          static_cast<uint8_t>(u >> 24)};
-}
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 /// A sound announcement packet whose class name is changed to one outside the protocol.
 Bytes foreign_class_packet() {
   Bytes body = EncodeTool::EncodeMsg(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")}));

@@ -15,18 +15,6 @@ namespace {
 using 客户端::Bytes;
 using 客户端::EncodeTool;
 
-Bytes le32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-          static_cast<uint8_t>(u >> 24)};
-}
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 Bytes packet(const SocketMsg& msg) { return EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg)); }
 
 /// A submission whose record class is renamed to one the protocol does not have.

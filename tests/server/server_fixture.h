@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,5 +93,19 @@ SocketMsg page_request(int32_t mode, int32_t vehicle);
 
 /// Polls a condition until it holds or the bound passes.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(5));
+
+/// A 32-bit little-endian length or field, for hand-made packets.
+inline 客户端::Bytes le32(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+          static_cast<uint8_t>(u >> 24)};
+}
+
+/// The parts one after another.
+inline 客户端::Bytes cat(std::initializer_list<客户端::Bytes> parts) {
+  客户端::Bytes out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 }  // namespace server_test
