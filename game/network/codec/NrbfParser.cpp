@@ -70,13 +70,16 @@ class Parser {
       if (t == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
         library();
       } else if (is_object_record(t)) {
-        object(t, 0);
+        if (object(t, 0) == stream_.root_id && ok()) root_on_top_ = true;
       } else {
         fail("unexpected record type " + std::to_string(t));
       }
     }
     if (ok() && pos_ != in_.size()) fail("bytes after the end of the payload");
     if (ok() && !stream_.objects.count(stream_.root_id)) fail("the root object is never written");
+    // A standard reader takes the root only from a record of its own, not from an
+    // object written inside another one's member.
+    if (ok() && !root_on_top_) fail("the root object is written inside another object");
     if (!ok()) return Result<Stream>::fail(error_);
     return Result<Stream>::ok(std::move(stream_));
   }
@@ -87,6 +90,7 @@ class Parser {
   std::string error_;
   Stream stream_;
   int32_t library_id_ = 0;
+  bool root_on_top_ = false;
   std::unordered_set<int32_t> ids_;
   /// Objects whose record described their class, by id, for ClassWithId.
   std::unordered_map<int32_t, std::size_t> class_of_;

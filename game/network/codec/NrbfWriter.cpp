@@ -54,6 +54,9 @@ class Writer {
   int32_t library_id_ = 0;
   /// Records already numbered, by address, so a shared record is written once.
   std::unordered_map<const void*, int32_t> ids_;
+  /// The record met last, when nothing else has been numbered since.
+  const void* previous_ = nullptr;
+  int32_t previous_id_ = 0;
   /// The id of the first object of each class: later ones refer to its member list.
   std::unordered_map<std::size_t, int32_t> class_ids_;
   /// Objects referred to but not written yet, in the order they were met.
@@ -82,7 +85,7 @@ class Writer {
 
   void ensure_library() {
     if (library_id_ != 0) return;
-    library_id_ = next_id_++;
+    library_id_ = fresh_id();
     byte(RecordType::BinaryLibrary);
     i32(library_id_);
     text(LibraryName);
@@ -177,11 +180,11 @@ class Writer {
   }
   void write_member(const Dto::String& s) {
     if (!s) return byte(RecordType::ObjectNull);
-    write_string(next_id_++, *s);
+    write_string(fresh_id(), *s);
   }
   void write_member(const Dto::Int32Array& ints) {
     if (!ints) return byte(RecordType::ObjectNull);
-    const int32_t id = next_id_++;
+    const int32_t id = fresh_id();
     pending_.push_back([this, id, p = &*ints] { write_ints(id, *p); });
     reference(id);
   }
@@ -193,7 +196,7 @@ class Writer {
   template <class R>
   void write_member(const Dto::Array<R>& array) {
     if (!array) return byte(RecordType::ObjectNull);
-    const int32_t id = next_id_++;
+    const int32_t id = fresh_id();
     pending_.push_back([this, id, p = &*array] { write_record_array(id, *p); });
     reference(id);
   }
@@ -203,15 +206,26 @@ class Writer {
     i32(id);
   }
 
+  /// The id of an object that cannot have been met before (a string, an array held
+  /// by its member, the library).
+  int32_t fresh_id() {
+    previous_ = nullptr;
+    return next_id_++;
+  }
+
   /// The id of a referred-to record, numbering and queueing it when first met.
+  /// A standard writer counts every meeting, not only the first: a record met again
+  /// keeps its id but uses up the next number, unless it is the very object met last.
   template <class R>
   int32_t schedule(const std::shared_ptr<R>& record) {
-    const auto known = ids_.find(record.get());
-    if (known != ids_.end()) return known->second;
-    const int32_t id = next_id_++;
-    ids_.emplace(record.get(), id);
-    pending_.push_back([this, id, p = record.get()] { write_as_own_class(id, *p); });
-    return id;
+    const void* p = record.get();
+    if (p == previous_) return previous_id_;
+    const int32_t next = next_id_++;
+    const auto [it, first] = ids_.emplace(p, next);
+    if (first) pending_.push_back([this, id = next, r = record.get()] { write_as_own_class(id, *r); });
+    previous_ = p;
+    previous_id_ = it->second;
+    return it->second;
   }
 
   /// Writes a record under its own class, which may derive from the declared one.
