@@ -16,13 +16,7 @@ using 客户端::EncodeTool;
 
 /// A sound announcement packet whose class name is changed to one outside the protocol.
 Bytes foreign_class_packet() {
-  Bytes body = EncodeTool::EncodeMsg(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")}));
-  const std::string from = "游戏信息", to = "木马程序";
-  auto at = std::search(body.begin(), body.end(), from.begin(), from.end(),
-                        [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
-  EXPECT_NE(at, body.end());
-  std::copy(to.begin(), to.end(), at);
-  return EncodeTool::EncodePacket(body);
+  return renamed_class_packet(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")}), "游戏信息", "木马程序");
 }
 
 bool served(TestClient& c) {
@@ -37,11 +31,8 @@ TEST(Hostile, BadInputClosesOnlyThatConnection) {
   ASSERT_TRUE(served(witness));
 
   const int32_t limit = EncodeTool::MaxServerBodyLength;
-  struct Case {
-    const char* what;
-    Bytes bytes;
-  };
-  const Case cases[] = {
+  expect_each_closed_alone(server.port(),
+                           {
       {"text instead of packets", {'G', 'E', 'T', ' ', '/', ' ', 'H', 'T', 'T', 'P', '/', '1', '.', '1', '\r', '\n'}},
       {"length above the limit", le32(limit + 1)},
       {"2 GiB announced", le32(0x7FFFFFFF)},
@@ -54,16 +45,8 @@ TEST(Hostile, BadInputClosesOnlyThatConnection) {
       {"unknown sub-code", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(2, 4242)))},
       {"unknown area", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(9, 1001)))},
       {"a notice sent to the server", EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(5, 10001)))},
-  };
-  for (const Case& c : cases) {
-    TestClient attacker(server.port());
-    ASSERT_TRUE(attacker.connected()) << c.what;
-    attacker.send_raw(c.bytes);
-    EXPECT_TRUE(attacker.closed_by_server()) << c.what;
-    EXPECT_TRUE(served(witness)) << "after " << c.what;
-  }
-  TestClient newcomer(server.port());
-  EXPECT_TRUE(served(newcomer));
+                           },
+                           witness, served);
 }
 
 TEST(Hostile, GoodMessagesBeforeABadPacketAreStillAnswered) {

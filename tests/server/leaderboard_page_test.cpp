@@ -62,7 +62,7 @@ TEST_F(Pages, FiftyBestFirstPerVehicleAndForAll) {
       EXPECT_EQ((*page)[i].id, want[i].id) << "vehicle " << vehicle << " rank " << i + 1;
       EXPECT_EQ((*page)[i].分数, want[i].score);
       EXPECT_EQ((*page)[i].游戏模式, 4);
-      if (vehicle != 0) EXPECT_EQ((*page)[i].载具id, vehicle);
+      if (vehicle != 0) { EXPECT_EQ((*page)[i].载具id, vehicle); }
     }
   }
   // 30 runs on vehicle 201: a short page, still best first.

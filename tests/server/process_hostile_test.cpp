@@ -19,14 +19,7 @@ Bytes packet(const SocketMsg& msg) { return EncodeTool::EncodePacket(EncodeTool:
 
 /// A submission whose record class is renamed to one the protocol does not have.
 Bytes foreign_class_packet() {
-  Bytes body = EncodeTool::EncodeMsg(SocketMsg(2, 1005, make_record(4, 101, 7, 42, 25'000)));
-  const std::string from = "排行榜玩家战绩", to = "远程执行命令类";
-  static_assert(sizeof("排行榜玩家战绩") == sizeof("远程执行命令类"));
-  auto at = std::search(body.begin(), body.end(), from.begin(), from.end(),
-                        [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
-  EXPECT_NE(at, body.end());
-  std::copy(to.begin(), to.end(), at);
-  return EncodeTool::EncodePacket(body);
+  return renamed_class_packet(SocketMsg(2, 1005, make_record(4, 101, 7, 42, 25'000)), "排行榜玩家战绩", "远程执行命令类");
 }
 
 /// A well-formed submission with bytes of its payload overwritten.
@@ -52,11 +45,8 @@ TEST_F(ProcessHostile, EachBadClientIsClosedAloneWhileTheWitnessIsServed) {
   TestClient witness(server.port());
   ASSERT_TRUE(served(witness));
   const int32_t limit = EncodeTool::MaxServerBodyLength;
-  struct Case {
-    const char* what;
-    Bytes bytes;
-  };
-  const Case cases[] = {
+  expect_each_closed_alone(server.port(),
+                           {
       {"length prefix just above the body cap", le32(limit + 1)},
       {"length prefix of 2 GiB", le32(0x7FFFFFFF)},
       {"negative length prefix", le32(-1)},
@@ -66,16 +56,8 @@ TEST_F(ProcessHostile, EachBadClientIsClosedAloneWhileTheWitnessIsServed) {
       {"scrambled record payload", scrambled_payload_packet()},
       {"record of a foreign class", foreign_class_packet()},
       {"plain text instead of packets", {'H', 'E', 'L', 'O', ' ', 'x', '\r', '\n'}},
-  };
-  for (const Case& c : cases) {
-    TestClient attacker(server.port());
-    ASSERT_TRUE(attacker.connected()) << c.what;
-    attacker.send_raw(c.bytes);
-    EXPECT_TRUE(attacker.closed_by_server()) << c.what;
-    EXPECT_TRUE(served(witness)) << "after " << c.what;
-  }
-  TestClient newcomer(server.port());
-  EXPECT_TRUE(served(newcomer));
+                           },
+                           witness, served);
 }
 
 TEST_F(ProcessHostile, HalfAPacketThenSilenceIsClosedAtThePacketDeadline) {

@@ -137,7 +137,7 @@ TEST(ProcessLifecycle, FlagsAnswerOrRefuse) {
     std::string line;
     for (const auto& a : c.args) line += a + " ";
     EXPECT_EQ(run.code, c.code) << line << run.err;
-    if (*c.out_has) EXPECT_NE(run.out.find(c.out_has), std::string::npos) << line;
+    if (*c.out_has) { EXPECT_NE(run.out.find(c.out_has), std::string::npos) << line; }
   }
 }
 

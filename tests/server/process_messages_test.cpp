@@ -145,7 +145,7 @@ TEST_F(ProcessMessages, NoticesReachConnectedClients) {
     const auto* info = Protocol::payload_as<Dto::服务器返回信息>(got->Value);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->信息, c.text);
-    if (*c.title) EXPECT_EQ(info->标题, c.title);
+    if (*c.title) { EXPECT_EQ(info->标题, c.title); }
     EXPECT_EQ(info->响应代码, c.code);
   }
 }

@@ -1,5 +1,7 @@
 #include "server_fixture.h"
 
+#include <algorithm>
+
 #include <poll.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -193,6 +195,29 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+客户端::Bytes renamed_class_packet(const SocketMsg& msg, const std::string& from, const std::string& to) {
+  EXPECT_EQ(from.size(), to.size());
+  客户端::Bytes body = 客户端::EncodeTool::EncodeMsg(msg);
+  auto at = std::search(body.begin(), body.end(), from.begin(), from.end(),
+                        [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+  EXPECT_NE(at, body.end()) << from;
+  if (at != body.end() && from.size() == to.size()) std::copy(to.begin(), to.end(), at);
+  return 客户端::EncodeTool::EncodePacket(body);
+}
+
+void expect_each_closed_alone(uint16_t port, std::initializer_list<BadInput> inputs, TestClient& witness,
+                              const std::function<bool(TestClient&)>& served) {
+  for (const BadInput& c : inputs) {
+    TestClient attacker(port);
+    ASSERT_TRUE(attacker.connected()) << c.what;
+    attacker.send_raw(c.bytes);
+    EXPECT_TRUE(attacker.closed_by_server()) << c.what;
+    EXPECT_TRUE(served(witness)) << "after " << c.what;
+  }
+  TestClient newcomer(port);
+  EXPECT_TRUE(served(newcomer));
 }
 
 }  // namespace server_test

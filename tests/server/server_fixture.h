@@ -108,4 +108,19 @@ inline 客户端::Bytes cat(std::initializer_list<客户端::Bytes> parts) {
   return out;
 }
 
+/// A hostile input for the server, and what it is.
+struct BadInput {
+  const char* what;
+  客户端::Bytes bytes;
+};
+
+/// The packet of `msg` with the record class name `from` overwritten by `to` (same byte length):
+/// a well-formed stream naming a class outside the protocol.
+客户端::Bytes renamed_class_packet(const SocketMsg& msg, const std::string& from, const std::string& to);
+
+/// Sends each input on a connection of its own: the server must close that connection and go on
+/// serving `witness`; a newcomer is served at the end.
+void expect_each_closed_alone(uint16_t port, std::initializer_list<BadInput> inputs, TestClient& witness,
+                              const std::function<bool(TestClient&)>& served);
+
 }  // namespace server_test
