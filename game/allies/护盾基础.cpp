@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
-#include "game/combat/伤害计算.h"
+#include "game/core/伤害计算.h"
 #include "game/combat/可交互物体标签.h"
 #include "game/core/游戏设置.h"
 

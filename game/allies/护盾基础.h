@@ -18,8 +18,8 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
-#include "game/combat/伤害参数类.h"
-#include "game/enemies/敌人种类_结构.h"
+#include "game/core/伤害参数类.h"
+#include "game/core/敌人种类_结构.h"
 
 class 护盾基础 : public eng::Comp<护盾基础> {
  public:

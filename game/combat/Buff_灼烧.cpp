@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "game/core/触发事件.h"
-#include "game/enemies/敌人属性.h"
+#include "game/core/生物属性.h"
 #include "game/player/玩家状态.h"
 
 namespace {
@@ -37,7 +37,7 @@ void Buff_灼烧::灼烧() {
   if (!目标存在()) return;
   eng::Object* t = 目标.get();
   if (效果对象类型 == 目标类型::生物) {
-    敌人属性* 属性 = 目标属性.get();
+    生物属性* 属性 = 目标属性.get();
     if (!属性) return;
     if (t->has_tag("敌人"))
       属性->生命变化(std::make_shared<伤害参数类>(每次伤害, 类型, nullptr, 玩家状态::Player, t, 阵营::Player));

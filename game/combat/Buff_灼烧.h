@@ -3,7 +3,7 @@
 // raises the tinder event on the event bus.
 #pragma once
 #include "game/combat/Buff基础.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 class Buff_灼烧 : public eng::Comp<Buff_灼烧, Buff基础> {
  public:

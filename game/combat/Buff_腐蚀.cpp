@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/physics.h"
-#include "game/enemies/敌人属性.h"
+#include "game/core/生物属性.h"
 #include "game/player/玩家状态.h"
 
 void Buff_腐蚀::on_first_run() {
@@ -26,8 +26,8 @@ int32_t Buff_腐蚀::伤害量(int 最大生命) const {
 void Buff_腐蚀::腐蚀() {
   if (!目标存在()) return;
   if (效果对象类型 == 目标类型::生物) {
-    if (敌人属性* 属性 = 目标属性.get())
-      属性->生命变化(std::make_shared<伤害参数类>(伤害量(属性->最大生命), 类型, nullptr, 玩家状态::Player, nullptr,
+    if (生物属性* 属性 = 目标属性.get())
+      属性->生命变化(std::make_shared<伤害参数类>(伤害量(属性->生命上限()), 类型, nullptr, 玩家状态::Player, nullptr,
                                                  阵营::Player));
   } else {
     玩家状态::生命变化(伤害参数类(伤害量(玩家状态::最大生命), 类型, nullptr, nullptr, nullptr, 阵营::敌人));

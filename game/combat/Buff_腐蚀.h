@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/combat/Buff基础.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 class Buff_腐蚀 : public eng::Comp<Buff_腐蚀, Buff基础> {
  public:

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "game/core/游戏设置.h"
-#include "game/enemies/敌人属性.h"
+#include "game/core/生物属性.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void Buff基础::初始化(eng::Object* 目标_, std::string 名称) {
   目标 = 目标_;
   if (目标_->has_tag("Player")) {
     效果对象类型 = 目标类型::Player;
-  } else if (敌人属性* 属性 = 目标_->get<敌人属性>()) {
+  } else if (生物属性* 属性 = 目标_->get<生物属性>()) {
     效果对象类型 = 目标类型::生物;
     目标属性 = 属性;
   } else {

@@ -12,9 +12,9 @@
 #include "engine/core/handle.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
-#include "game/enemies/敌人种类_结构.h"
+#include "game/core/敌人种类_结构.h"
 
-class 敌人属性;
+class 生物属性;
 
 class Buff基础 : public eng::Comp<Buff基础> {
  public:
@@ -43,7 +43,7 @@ class Buff基础 : public eng::Comp<Buff基础> {
   eng::Ref<eng::Object> 目标;
   目标类型 效果对象类型 = 目标类型::Player;
   /// The target's enemy attributes (creatures).
-  eng::Ref<敌人属性> 目标属性;
+  eng::Ref<生物属性> 目标属性;
   /// Remaining time, s.
   float 当前持续时间 = 0;
   int 当前层数 = 1;

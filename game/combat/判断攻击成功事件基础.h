@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/message.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/子弹钩子基础.h"
 
 /// Filled by a damaging component that raises its own valid-hit event, as the answer

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/core/工具.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 void 子弹_空对地导弹::on_first_run() {
   object().set_parent(nullptr);

@@ -8,7 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/子弹属性.h"
 #include "game/combat/寻敌标签.h"
 #include "game/combat/攻击方式_近战.h"

@@ -7,7 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 class 子弹伤害参数传递 : public eng::Comp<子弹伤害参数传递> {
  public:

@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 class 子弹属性 : public eng::Comp<子弹属性> {
  public:

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/message.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 class 子弹钩子基础 : public eng::Comp<子弹钩子基础> {
  public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 子弹飞行基础::子弹飞行基础(const 子弹飞行基础& o)
     : eng::Comp<子弹飞行基础, 子弹属性>(o),

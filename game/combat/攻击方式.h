@@ -21,7 +21,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/芯片强化参数.h"
 
 class 攻击方式 : public eng::Comp<攻击方式>, public std::enable_shared_from_this<攻击方式> {

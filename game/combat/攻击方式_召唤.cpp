@@ -1,7 +1,7 @@
 #include "game/combat/攻击方式_召唤.h"
 
 #include "engine/core/engine.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 攻击方式_召唤::攻击方式_召唤(const 攻击方式_召唤& o)
     : eng::Comp<攻击方式_召唤, 攻击方式>(o), 阵营(o.阵营), 发射器(o.发射器), 召唤(o.召唤) {}

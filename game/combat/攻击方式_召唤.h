@@ -7,7 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式.h"
 
 class 攻击方式_召唤 : public eng::Comp<攻击方式_召唤, 攻击方式> {

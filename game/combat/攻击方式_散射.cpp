@@ -1,7 +1,7 @@
 #include "game/combat/攻击方式_散射.h"
 
 #include "engine/core/engine.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 攻击方式_散射::攻击方式_散射(const 攻击方式_散射& o)
     : eng::Comp<攻击方式_散射, 攻击方式>(o),

@@ -8,7 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式.h"
 #include "game/combat/芯片强化参数.h"
 

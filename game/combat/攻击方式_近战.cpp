@@ -4,7 +4,7 @@
 
 #include "engine/core/physics.h"
 #include "game/combat/可交互物体标签.h"
-#include "game/enemies/敌人属性.h"
+#include "game/core/生物属性.h"
 #include "game/player/玩家状态.h"
 
 攻击方式_近战::攻击方式_近战(std::shared_ptr<伤害参数类> 参数, float 推力_) : 推力(推力_) {
@@ -34,7 +34,7 @@ bool 攻击方式_近战::攻击(eng::Object* 目标) {
   if (!刚体) return false;
   const ::阵营 c = 伤害参数->阵营;
   if (c == ::阵营::Player && 目标->has_tag(标签名(可交互物体标签::敌人))) {
-    敌人属性* 属性 = 目标->get<敌人属性>();
+    生物属性* 属性 = 目标->get<生物属性>();
     if (!属性) return false;
     推开(*刚体, *目标, 伤害参数->发射器.get(), 推力);
     // The receiver gets its own copy: one record serves every strike.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式.h"
 
 class 攻击方式_近战 : public eng::Comp<攻击方式_近战, 攻击方式> {

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/noise.h"
 #include "game/combat/攻击方式接口.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 攻击方式_连射::攻击方式_连射(const 攻击方式_连射& o)
     : eng::Comp<攻击方式_连射, 攻击方式>(o),

@@ -11,7 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式接口.h"
 
 class 属性加成;

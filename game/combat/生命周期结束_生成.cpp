@@ -1,7 +1,7 @@
 #include "game/combat/生命周期结束_生成.h"
 
 #include "engine/core/engine.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 eng::Object* 子弹钩子_生成(const eng::Object* 模板, eng::Vec3 位置, float 角度,
                            const std::shared_ptr<伤害参数类>& 参数) {

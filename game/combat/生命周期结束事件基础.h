@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/message.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/子弹钩子基础.h"
 
 class 生命周期结束事件基础 : public eng::Comp<生命周期结束事件基础, 子弹钩子基础> {

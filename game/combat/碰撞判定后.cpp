@@ -1,7 +1,7 @@
 #include "game/combat/碰撞判定后.h"
 
 #include "engine/core/engine.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 void 碰撞判定后::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) { 碰撞(&other.object()); }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/子弹属性.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/判断攻击成功事件基础.h"
 #include "game/combat/子弹属性.h"
 

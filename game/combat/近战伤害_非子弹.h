@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/physics.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/子弹属性.h"
 #include "game/combat/近战伤害.h"
 

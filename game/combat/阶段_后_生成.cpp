@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/combat/子弹飞行基础.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 void 阶段_后_生成::阶段_后() {
   if (已生成_) return;

@@ -9,7 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 /// The kinds of events items react to, by name. No operation of the bus takes it.
 enum class 事件类型 : int { 发起攻击时 = 0, 攻击敌人成功时 = 1, 击杀敌人时 = 2, 受击时 = 3, 拾取道具 = 4 };

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
-#include "game/items/道具解锁.h"
+#include "game/core/道具解锁.h"
 
 void 字典::on_create() {
   if (!脚本) 脚本 = eng::Ref<字典>(this);

@@ -18,7 +18,7 @@
 #include "game/core/武器图标数据.h"
 #include "game/core/配件类.h"
 #include "game/core/配件升级类.h"
-#include "game/player/机型参数类.h"
+#include "game/core/机型参数类.h"
 
 /// Actions whose key the player may configure.
 enum class 自定义按键 : int { 交互 = 0 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/物品池类型.h"
+#include "game/core/物品池类型.h"
 
 enum class 宝箱等级类型 : int { 低级 = 0, 普通 = 1, 史诗 = 2, 传说 = 3 };
 

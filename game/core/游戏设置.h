@@ -58,6 +58,8 @@ class 游戏设置 : public eng::Comp<游戏设置> {
   void on_destroy() override;
 
   // ---- operations (all static) ----
+  // The run start (开始游戏, 重新开始) touches every subsystem, so it is defined
+  // above them, in game/run/开始游戏.cpp.
   static void 开始游戏();
   static void 开始游戏(int 场景);  // no effect
   static void 重新开始();

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/core/游戏设置.h"
-#include "game/player/玩家状态.h"
+#include "game/core/玩家物体.h"
 
 void 生物列表::on_create() {
   if (!脚本) 脚本 = eng::Ref<生物列表>(this);
@@ -12,7 +12,7 @@ void 生物列表::on_create() {
 }
 
 void 生物列表::on_first_run() {
-  添加生物(玩家状态::玩家物体());
+  添加生物(玩家::物体());
   // A list placed in a scene hands its priority targets to the live lists.
   if (生物列表* live = 脚本.get(); live && live != this) {
     live->敌人最优先 = 敌人最优先;
@@ -26,7 +26,7 @@ void 生物列表::on_destroy() {
 }
 
 void 生物列表::场景加载完成(int index) {
-  if (index > 1 && !友方最优先) 友方最优先 = eng::Ref<eng::Object>(玩家状态::玩家物体());
+  if (index > 1 && !友方最优先) 友方最优先 = eng::Ref<eng::Object>(玩家::物体());
 }
 
 std::vector<eng::Ref<eng::Object>>* 生物列表::列表(std::string_view 标签) {

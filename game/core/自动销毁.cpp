@@ -1,7 +1,7 @@
 #include "game/core/自动销毁.h"
 
 #include "engine/core/engine.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 void 自动销毁::on_first_run() { start(倒计时()); }
 

@@ -7,7 +7,6 @@
 #include "engine/core/ui_screen.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
-#include "game/player/摄像机.h"
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -33,7 +32,7 @@ void 附加设置::写入(json& j) {
   if (有引擎() && eng::screen::quality_level() != k默认画质) j["画质"] = eng::screen::quality_level();
   if (分辨率 >= 0) j["分辨率"] = 分辨率;
   if (!全屏) j["全屏"] = 全屏;
-  if (摄像机::当前相机缩放 != k默认视野) j["视野"] = static_cast<double>(摄像机::当前相机缩放);
+  if (相机缩放 != k默认视野) j["视野"] = static_cast<double>(相机缩放);
   if (游戏设置::伤害显示 != 显示类型::实时) j["伤害显示"] = static_cast<int>(游戏设置::伤害显示);
   if (交互键 != eng::Key::F) j["交互按键"] = std::string(eng::key_name(交互键));
 }
@@ -53,7 +52,7 @@ void 附加设置::读取(const json& j) {
   }
   if (const json* v = 取(j, "视野"); v && v->is_number()) {
     double d = v->get<double>();
-    if (std::isfinite(d)) 摄像机::当前相机缩放 = static_cast<float>(d < 5 ? 5 : (d > 20 ? 20 : d));
+    if (std::isfinite(d)) 相机缩放 = static_cast<float>(d < 5 ? 5 : (d > 20 ? 20 : d));
   }
   if (const json* v = 取(j, "伤害显示"); v && v->is_number_integer()) {
     int m = v->get<int>();

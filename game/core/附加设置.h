@@ -16,6 +16,9 @@ class 附加设置 {
   static inline bool 全屏 = true;
   /// The key of the custom key 交互 (F unless the player chose another).
   static inline eng::Key 交互键 = eng::Key::F;
+  /// The view distance: the camera's zoom the camera rig eases toward
+  /// (the camera reads and clamps it as 摄像机::当前相机缩放).
+  static inline float 相机缩放 = 12;
 
   static constexpr int k默认画质 = 2;
   static constexpr float k默认视野 = 12;

@@ -9,7 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式_连射.h"
 #include "game/enemies/敌人AI_连射基础.h"
 

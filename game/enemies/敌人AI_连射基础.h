@@ -5,7 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式_连射.h"
 #include "game/enemies/敌人AI_基础.h"
 

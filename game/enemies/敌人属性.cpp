@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "game/combat/伤害计算.h"
+#include "game/core/伤害计算.h"
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"

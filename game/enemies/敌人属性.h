@@ -16,11 +16,11 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/message.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/事件记录.h"
 #include "game/core/生物属性.h"
 #include "game/enemies/敌人属性加成类.h"
-#include "game/enemies/敌人种类_结构.h"
+#include "game/core/敌人种类_结构.h"
 
 /// Which creature icon is shown for an enemy.
 enum class 图标显示类型 : int { 无 = 0, Boss图标 = 1, 友方图标 = 2 };
@@ -77,16 +77,17 @@ class 敌人属性 : public eng::Comp<敌人属性, 生物属性> {
   bool 已进入游戏() const { return 标记_.进入游戏; }
 
   /// Takes a hit (the entry point for all damage). Ignored when the enemy is dead or ending.
-  virtual void 生命变化(std::shared_ptr<伤害参数类> 伤害参数);
+  void 生命变化(std::shared_ptr<伤害参数类> 伤害参数) override;
   /// Applies a hit after the attacker-side adjustments: calculation, number, health,
   /// hurt sound, and at 0 or below the death hook, the kill event and the end sequence.
   virtual void 生命变化_最终(std::shared_ptr<伤害参数类> 伤害参数);
   /// Heals by val (no cap at 最大生命) and shows −val as a number.
-  virtual void 生命回复(int val);
+  void 生命回复(int val) override;
   /// Sets both values; 当前生命 ≤ 0 runs the end sequence without the death events.
   void 设置生命(int 当前生命, int 最大生命);
   /// Slows for the current attribute period (1 or more stops the enemy).
-  void 减速(float 幅度);
+  void 减速(float 幅度) override;
+  int 生命上限() const override { return 最大生命; }
   /// Stops free movement for the current attribute period.
   void 被控制();
   /// Shows a creature icon for this enemy.

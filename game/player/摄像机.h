@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/core/附加设置.h"
 
 class 摄像机 : public eng::Comp<摄像机> {
  public:
@@ -16,7 +17,7 @@ class 摄像机 : public eng::Comp<摄像机> {
   /// Look target on PC (midpoint of player and mouse); zero = look at the player.
   static inline eng::Vec3 摄像机方向{};
   /// View size, clamped to [5, 20] (set by the settings' view buttons).
-  static inline float 当前相机缩放 = 12;
+  static inline float& 当前相机缩放 = 附加设置::相机缩放;
   /// The camera object.
   static inline eng::Ref<eng::Object> cam;
   static inline eng::Ref<摄像机> 脚本;

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/player/机型参数类.h"
+#include "game/core/机型参数类.h"
 
 namespace eng {
 class UiText;

@@ -13,7 +13,8 @@
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
-#include "game/items/道具解锁.h"
+#include "game/core/玩家物体.h"
+#include "game/core/道具解锁.h"
 #include "game/player/加载机型.h"
 
 void 玩家状态::messages(eng::MessageTable& t) {
@@ -25,6 +26,7 @@ void 玩家状态::messages(eng::MessageTable& t) {
 
 void 玩家状态::on_create() {
   if (!脚本) 脚本 = eng::Ref<玩家状态>(this);
+  玩家::设置物体来源(&玩家状态::玩家物体);
   Player = object().ref();
 }
 

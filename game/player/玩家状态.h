@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/routine.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/player/属性加成类.h"
 #include "game/player/玩家升级类.h"
 

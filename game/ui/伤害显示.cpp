@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 namespace {
 

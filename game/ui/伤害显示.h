@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ui_widgets.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/游戏设置.h"
 
 class 伤害显示 : public eng::Comp<伤害显示> {

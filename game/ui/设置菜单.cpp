@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/ui_widgets.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/core/附加设置.h"

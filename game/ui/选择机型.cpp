@@ -8,7 +8,7 @@
 #include "engine/core/ui_widgets.h"
 #include "game/core/字典.h"
 #include "game/player/加载机型.h"
-#include "game/player/机型参数类.h"
+#include "game/core/机型参数类.h"
 #include "game/ui/选择机型皮肤.h"
 
 namespace 机型列表 {

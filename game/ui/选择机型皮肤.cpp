@@ -11,7 +11,7 @@
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/player/加载机型.h"
-#include "game/player/机型参数类.h"
+#include "game/core/机型参数类.h"
 #include "game/ui/选择机型.h"
 
 namespace {

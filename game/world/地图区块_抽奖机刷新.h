@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "game/items/物品池类型.h"
+#include "game/core/物品池类型.h"
 
 class 地图区块_抽奖机刷新 : public eng::Comp<地图区块_抽奖机刷新> {
  public:

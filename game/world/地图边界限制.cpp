@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/message.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/player/玩家状态.h"

@@ -19,7 +19,7 @@
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/sdl/sdl_platform.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/游戏设置.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"

@@ -9,7 +9,7 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/字典.h"
 #include "engine/core/animator.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/enemies/敌人属性.h"
 #include "game/core/游戏设置.h"
 #include "game/network/连接服务器初始化.h"

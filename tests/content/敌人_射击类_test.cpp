@@ -13,7 +13,7 @@
 #include "game/core/物理层.h"
 #include "game/enemies/敌人AI_基础.h"
 #include "game/enemies/敌人属性.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 #include "../game/core/游戏测试夹具.h"
 
 namespace {

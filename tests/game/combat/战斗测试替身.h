@@ -9,7 +9,7 @@
 #include "engine/headless/headless_app.h"
 #include "engine/core/message.h"
 #include "engine/core/physics.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/enemies/敌人属性.h"
 
 namespace 战斗测试 {

@@ -12,7 +12,7 @@
 #include "../core/游戏测试夹具.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式接口.h"
 #include "game/combat/炮台攻击事件.h"
 #include "game/combat/芯片强化参数.h"

@@ -15,7 +15,7 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
 #include "game/core/文件保存与读取.h"
-#include "game/items/道具解锁.h"
+#include "game/core/道具解锁.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/core/触发事件.h"
 #include "game/core/游戏设置.h"
 #include "game/enemies/敌人死亡后.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/玩家状态.h"
 

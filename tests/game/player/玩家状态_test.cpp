@@ -16,7 +16,7 @@
 #include "game/core/游戏设置.h"
 #include "game/core/生物列表.h"
 #include "game/core/触发事件.h"
-#include "game/items/道具解锁.h"
+#include "game/core/道具解锁.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
 #include "game/ui/UI管理.h"

@@ -5,7 +5,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "engine/core/physics.h"
-#include "game/core/玩家触发事件.h"
+#include "game/world/玩家触发事件.h"
 
 TEST_F(游戏测试, ThePlayerRelaysZonesOnEntryAndExit) {
   eng::Object& p = 创建玩家({-10, 0, 0});

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "../core/游戏测试夹具.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/world/建筑属性.h"
 #include "game/world/防御模式特性.h"
 

@@ -1,4 +1,4 @@
-#include "game/player/机型参数类.h"
+#include "game/core/机型参数类.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The damage calculation: every damage type against every body kind, the
 // truncation toward zero, lightning on machines, values outside the lists,
 // and saturation at the ends of the int32 range.
-#include "game/combat/伤害计算.h"
+#include "game/core/伤害计算.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/headless/headless_app.h"
-#include "game/core/数据载入.h"
+#include "game/run/数据载入.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/world/区块建筑生成.h"
 

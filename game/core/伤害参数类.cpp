@@ -1,4 +1,4 @@
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 
 #include <utility>
 

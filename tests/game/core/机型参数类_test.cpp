@@ -1,5 +1,5 @@
 // The vehicle table and the vehicle unlock file "Save"/"zj".
-#include "game/player/机型参数类.h"
+#include "game/core/机型参数类.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "game/core/字典.h"
 #include "game/core/文件保存与读取.h"
 #include "game/core/游戏设置.h"
-#include "game/items/道具解锁.h"
+#include "game/core/道具解锁.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "game/items/道具解锁.h"
+#include "game/core/道具解锁.h"
 
 #include <algorithm>
 #include <filesystem>

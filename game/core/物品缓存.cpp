@@ -1,4 +1,4 @@
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The object cache front: taking creates a named, active instance; handing back destroys.
 #include "engine/core/log.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 #include "../core/游戏测试夹具.h"
 
 namespace {

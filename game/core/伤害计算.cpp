@@ -1,4 +1,4 @@
-#include "game/combat/伤害计算.h"
+#include "game/core/伤害计算.h"
 
 #include "engine/core/math.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/玩家触发事件.h"
+#include "game/world/玩家触发事件.h"
 
 #include "engine/core/object.h"
 #include "engine/core/physics.h"

@@ -1,8 +1,8 @@
 // The trigger zone: its volume and tag, and one count per crossing of its
 // edge by the player, entering or leaving.
 #include "engine/core/physics.h"
-#include "game/core/玩家触发事件.h"
-#include "游戏测试夹具.h"
+#include "game/world/玩家触发事件.h"
+#include "../core/游戏测试夹具.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/core/数据载入.h"
+#include "game/run/数据载入.h"
 
 #include "engine/core/ui_graphics.h"
 

@@ -1,5 +1,5 @@
 // The item codex and its device file "Save"/"item".
-#include "game/items/道具解锁.h"
+#include "game/core/道具解锁.h"
 
 #include <gtest/gtest.h>
 

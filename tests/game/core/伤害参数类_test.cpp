@@ -1,7 +1,7 @@
 // The damage record: its constructors, an independent copy, and sharing by reference.
 #include <memory>
 
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/事件记录.h"
 #include "../core/游戏测试夹具.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "game/combat/伤害参数类.h"
-#include "game/enemies/敌人种类_结构.h"
+#include "game/core/伤害参数类.h"
+#include "game/core/敌人种类_结构.h"
 
 class 伤害计算 {
  public:
