@@ -18,7 +18,7 @@
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/core/生物列表.h"
 #include "game/enemies/敌人属性.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "content/scenes/排行榜面板.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
+#include "game/ui/界面表现端口.h"
 #include "game/enemies/敌人刷新_区块持续刷新.h"
 #include "game/world/地图边界限制.h"
 #include "game/combat/子弹飞行_推力.h"
@@ -36,6 +37,8 @@ RunSettings g_settings;
 }
 
 void register_all() {
+  // The model shows numbers, icons, panels and sounds through the interface.
+  界面表现端口::安装();
   static bool done = false;
   if (done) return;
   done = true;

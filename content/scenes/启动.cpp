@@ -6,7 +6,7 @@
 #include "engine/core/physics.h"
 #include "game/core/加载系统不销毁物体.h"
 #include "game/core/字典.h"
-#include "game/core/数据载入.h"
+#include "game/run/数据载入.h"
 #include "game/core/物理层.h"
 #include "game/core/游戏设置.h"
 #include "game/core/生物列表.h"

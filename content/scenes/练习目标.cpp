@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "engine/core/ui_widgets.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/enemies/敌人属性.h"
 #include "game/enemies/敌人死亡特效.h"
 #include "game/player/玩家状态.h"

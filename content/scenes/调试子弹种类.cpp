@@ -6,9 +6,9 @@
 #include "content/templates/近战与buff.h"
 #include "game/combat/Buff基础.h"
 #include "engine/core/engine.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/物体相关处理.h"
-#include "game/items/物品缓存.h"
+#include "game/core/物品缓存.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/界面构建.h"
 

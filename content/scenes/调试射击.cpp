@@ -9,7 +9,7 @@
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/发射器音效.h"
 #include "game/combat/攻击方式_召唤.h"
 #include "game/combat/攻击方式_散射.h"

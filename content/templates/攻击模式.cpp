@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/子弹属性.h"
 #include "game/player/玩家状态.h"
 

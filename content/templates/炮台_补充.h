@@ -9,7 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
-#include "game/combat/伤害参数类.h"
+#include "game/core/伤害参数类.h"
 #include "game/combat/自动寻敌.h"
 
 namespace content {

@@ -11,8 +11,7 @@
 #include "game/combat/自动寻敌.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
-#include "game/ui/UI管理.h"
-#include "game/ui/武器槽显示.h"
+#include "game/core/表现端口.h"
 
 namespace {
 
@@ -82,15 +81,7 @@ void 武器槽::on_first_run() {
   已登记_ = true;
 
   // The slot button on the interface panel (none in scenes without that panel).
-  eng::Object* 面板 = eng::find("Canvas/UI/界面/武器槽显示");
-  if (eng::Object* 模板 = 面板 ? eng::load("UI/武器槽显示") : nullptr) {
-    if (eng::Object* b = eng::instantiate(*模板, 模板->position(), 0, 面板)) {
-      if (auto* ui = b->get<武器槽UI显示>()) {
-        ui->初始化(*this);
-        武器槽UI = eng::Ref<武器槽UI显示>(ui);
-      }
-    }
-  }
+  if (eng::Object* b = 表现::端口().创建武器槽标记(self)) 武器槽UI = b->ref();
 
   sR = eng::Ref<eng::SpriteRenderer>(self.get<eng::SpriteRenderer>());
 
@@ -187,7 +178,7 @@ bool 武器槽::安装炮台(int ID) {
   eng::Object* o = 创建配件(ID);
   if (o) 当前武器 = o->ref();
   刷新显示();
-  if (UI管理::是否打开UI && 装载武器界面切换) 装载武器界面切换();
+  if (表现::端口().面板已打开() && 装载武器界面切换) 装载武器界面切换();
   return o != nullptr;
 }
 
@@ -201,7 +192,7 @@ void 武器槽::替换炮台(eng::Object& 物体, int ID) {
   当前武器 = 物体.ref();
   当前武器ID = ID;
   刷新显示();
-  if (UI管理::是否打开UI && 装载武器界面切换) 装载武器界面切换();
+  if (表现::端口().面板已打开() && 装载武器界面切换) 装载武器界面切换();
 }
 
 bool 武器槽::安装芯片(int ID) {
@@ -223,7 +214,7 @@ bool 武器槽::安装芯片(int ID) {
 }
 
 void 武器槽::刷新显示() {
-  if (武器槽UI显示* b = 武器槽UI.get()) b->刷新显示();
+  if (eng::Object* b = 武器槽UI.get()) 表现::端口().刷新武器槽标记(*b);
   eng::Object* l = 名称显示.get();
   if (!l) return;
   if (auto* t = l->get<eng::UiText>()) {
@@ -261,8 +252,8 @@ void 武器槽::刷新显示() {
 void 武器槽::on_late_frame() {
   if (eng::SpriteRenderer* m = sR.get()) m->visible = 已选中炮台 ? 已选中炮台() : false;
   if (eng::Object* l = 名称显示.get()) {
-    if (l->active_self() != UI管理::是否打开UI) l->set_active(UI管理::是否打开UI);
-    if (UI管理::是否打开UI) 刷新显示();
+    if (l->active_self() != 表现::端口().面板已打开()) l->set_active(表现::端口().面板已打开());
+    if (表现::端口().面板已打开()) 刷新显示();
   }
 }
 
@@ -276,5 +267,5 @@ void 武器槽::从列表移除() {
 void 武器槽::on_destroy() {
   从列表移除();
   if (eng::Object* l = 名称显示.get()) eng::destroy(l);
-  if (武器槽UI显示* b = 武器槽UI.get()) eng::destroy(&b->object());
+  if (eng::Object* b = 武器槽UI.get()) eng::destroy(b);
 }

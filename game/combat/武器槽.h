@@ -28,7 +28,6 @@
 class 自动寻敌;
 class 属性加成;
 class 武器槽;
-class 武器槽UI显示;
 namespace eng {
 class SpriteRenderer;
 }
@@ -88,7 +87,7 @@ class 武器槽 : public eng::Comp<武器槽>,
   /// The slot's own target search.
   eng::Ref<自动寻敌> 寻敌;
   /// Its on-screen slot button.
-  eng::Ref<武器槽UI显示> 武器槽UI;
+  eng::Ref<eng::Object> 武器槽UI;
 
   /// All live main weapon slots of the run (destroyed entries are skipped by readers and
   /// removed when a slot goes).

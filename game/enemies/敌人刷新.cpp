@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "game/enemies/敌人刷新_生成.h"
 #include "game/player/玩家状态.h"
-#include "game/ui/自适应分辨率.h"
+#include "game/core/摄像机视野.h"
 
 void 敌人刷新::on_first_run() {
   after(7, [this] { 开始刷新(); });
@@ -52,7 +52,7 @@ eng::Routine 敌人刷新::刷新波次(eng::Vec3 基点) {
         co_await eng::wait(1.0);
         continue;
       }
-      const eng::Vec2 比例 = 自适应分辨率::摄像机比例;
+      const eng::Vec2 比例 = 摄像机视野::半宽高;
       const float s = eng::camera().size;
       基 = 敌人刷新_生成::玩家四周(比例.x + 4.0f / 3.0f * s, 比例.y + 4.0f / 3.0f * s);
     }

@@ -6,7 +6,7 @@
 #include "game/enemies/敌人刷新_生成.h"
 #include "game/enemies/敌人死亡后.h"
 #include "game/player/玩家状态.h"
-#include "game/ui/自适应分辨率.h"
+#include "game/core/摄像机视野.h"
 
 void 敌人刷新_固定数量刷新::挂接死亡后() { 敌人死亡后::刷新敌人_随机 = &刷新敌人_随机; }
 
@@ -28,7 +28,7 @@ eng::Vec3 敌人刷新_固定数量刷新::下一个位置() {
     // A point that is gone: fall back to the off-screen placement.
   }
   // Scaled by the view size, not added to it: these enemies start far out.
-  const eng::Vec2 比例 = 自适应分辨率::摄像机比例;
+  const eng::Vec2 比例 = 摄像机视野::半宽高;
   const float s = eng::camera().size;
   return 敌人刷新_生成::玩家四周(比例.x * s + 2, 比例.y * s + 2);
 }
@@ -49,7 +49,7 @@ eng::Routine 敌人刷新_固定数量刷新::刷新() {
 }
 
 eng::Object* 敌人刷新_固定数量刷新::刷新敌人_随机(const eng::Object& 模板) {
-  const eng::Vec2 比例 = 自适应分辨率::摄像机比例;
+  const eng::Vec2 比例 = 摄像机视野::半宽高;
   const float s = eng::camera().size;
   const float 宽高比 = 比例.y > 0 ? 比例.x / 比例.y : 16.0f / 9.0f;
   const float hx = (宽高比 * s + 2) * 1.5f;

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/player/摄像机.h"
 #include "game/player/玩家状态.h"
-#include "game/ui/自适应分辨率.h"
+#include "game/core/摄像机视野.h"
 
 敌人刷新_生成::敌人刷新_生成(const 随机刷新参数& p)
     : 刷新方式(敌人刷新方式::随机位置), 敌人(p.敌人), 刷新频率(p.刷新频率), 每波数量(p.每波数量) {}
@@ -78,7 +78,7 @@ std::vector<eng::Vec3> 敌人刷新_生成::计算坐标() {
   if (const eng::Object* r = 刷新坐标.get()) pos = r->position();
   if (刷新方式 == 敌人刷新方式::随机位置) {
     // Only the right or the top edge: there is no second coin here.
-    const eng::Vec2 比例 = 自适应分辨率::摄像机比例;
+    const eng::Vec2 比例 = 摄像机视野::半宽高;
     pos = eng::Vec3{镜头位置() + 屏幕外偏移(比例.x + 2, 比例.y + 2), 0};
   }
   std::vector<eng::Vec3> 点;

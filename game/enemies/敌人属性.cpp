@@ -11,9 +11,7 @@
 #include "game/core/生物列表.h"
 #include "game/core/触发事件.h"
 #include "game/player/玩家状态.h"
-#include "game/ui/伤害显示.h"
-#include "game/ui/播放音效.h"
-#include "game/ui/生物图标显示.h"
+#include "game/core/表现端口.h"
 
 void 敌人属性::on_first_run() { 进入游戏(); }
 
@@ -78,8 +76,7 @@ void 敌人属性::开启图标(std::string 图标_, 图标显示类型 类型) 
 
 void 敌人属性::挂接图标显示() {
   // One icon per creature: a later 开启图标 updates the one it has.
-  if (生物图标显示* 显示 = object().get<生物图标显示>()) 显示->刷新图标();
-  else object().add<生物图标显示>();
+  表现::端口().生物图标(object());
 }
 
 void 敌人属性::随机播放(const std::vector<std::string>& 音效) {
@@ -114,7 +111,7 @@ void 敌人属性::生命变化_最终(std::shared_ptr<伤害参数类> 伤害�
   // 2.
   const eng::Vec3 点 = 伤害参数->取判断点(object().position());
   // 3.
-  伤害显示_生成::生成(数值, 伤害参数->类型, 点, &object());
+  表现::端口().伤害数字(数值, 伤害参数->类型, 点, &object());
   // 4.
   生命 = eng::sat_int(int64_t(生命) - 数值);
   // 5.
@@ -136,7 +133,7 @@ void 敌人属性::生命变化_最终(std::shared_ptr<伤害参数类> 伤害�
 
 void 敌人属性::生命回复(int val) {
   生命 = eng::sat_int(int64_t(生命) + val);
-  伤害显示_生成::生成(eng::sat_int(-int64_t(val)), 伤害参数类型::物理伤害, object().position(), &object());
+  表现::端口().伤害数字(eng::sat_int(-int64_t(val)), 伤害参数类型::物理伤害, object().position(), &object());
 }
 
 void 敌人属性::设置生命(int 当前生命, int 最大生命_) {
@@ -153,7 +150,7 @@ void 敌人属性::敌人结束() {
   标记_.死亡 = true;
   eng::Object& 自身 = object();
   // 1. On a one-off player at the enemy's place, so its removal does not cut the sound short.
-  if (播放音效.get() && !死亡音效.empty()) ::播放音效::播放一次音效(&自身, 死亡音效);
+  if (播放音效.get() && !死亡音效.empty()) 表现::端口().播放一次音效(&自身, 死亡音效);
   // 2. The item drop rolls its table.
   eng::send(&自身, "掉落");
   // 3. The death effect stays where it is when the enemy goes.

@@ -15,7 +15,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
-#include "game/ui/系统消息面板.h"
+#include "game/core/表现端口.h"
 
 namespace 客户端 {
 namespace {
@@ -143,7 +143,7 @@ bool ClientPeer::Connect(double timeout) {
 void ClientPeer::connectFailed(const std::string& why) {
   set_flags(false);
   eng::log_error("连接服务器失败: " + why);
-  系统消息面板::添加消息("连接服务器失败", 5);
+  表现::端口().系统消息("连接服务器失败", 5);
 }
 
 void ClientPeer::startReceive() {
@@ -193,8 +193,8 @@ void ClientPeer::broken(const std::string& why) {
   connected_ = false;
   eng::log_error("与服务器断开连接: " + why);
   set_flags(false);
-  系统消息面板::添加消息("与服务器断开连接", 3);
-  系统消息面板::添加消息("正在重新连接服务器", 5);
+  表现::端口().系统消息("与服务器断开连接", 3);
+  表现::端口().系统消息("正在重新连接服务器", 5);
   // Unusable from now on; the descriptor itself is released with the peer, so
   // no other thread can ever see it reused.
   ::shutdown(fd_, SHUT_RDWR);

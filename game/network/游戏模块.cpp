@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
 #include "game/network/records/Dto.h"
-#include "game/ui/主菜单.h"
+#include "game/core/表现端口.h"
 
 namespace 客户端 {
 
@@ -29,7 +29,7 @@ void 游戏模块::接收信息(int SubCode, const std::optional<Protocol::Paylo
         // The reply ends the boot wait; later in the menu it refreshes it. During a
         // run, a late or unasked reply must not throw the run away.
         const int scene = eng::engine().scene_index();
-        if (scene == 0 || scene == 1) 主菜单::载入场景(1);
+        if (scene == 0 || scene == 1) 表现::端口().载入主菜单();
       }
       return;
     default:

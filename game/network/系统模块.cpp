@@ -4,8 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/network/records/Dto.h"
-#include "game/ui/确认面板.h"
-#include "game/ui/系统消息面板.h"
+#include "game/core/表现端口.h"
 
 namespace 客户端 {
 
@@ -20,11 +19,11 @@ void 系统模块::接收信息(int SubCode, const std::optional<Protocol::Paylo
   switch (SubCode) {
     case 对话框通知:
       // One OK button, nothing to do when it is pressed.
-      确认面板::打开(标题, 信息, 确认面板::面板类型::确认);
+      表现::端口().提示面板(标题, 信息);
       return;
     case 消息通知:
       // The response code is the number of seconds the notice stays.
-      系统消息面板::添加消息(信息, static_cast<float>(notice->响应代码));
+      表现::端口().系统消息(信息, static_cast<float>(notice->响应代码));
       return;
     default:
       eng::log_info("未处理的消息: OpCode 5 SubCode " + std::to_string(SubCode));

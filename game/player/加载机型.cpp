@@ -9,7 +9,7 @@
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/player/操作.h"
-#include "game/ui/UI管理.h"
+#include "game/core/表现端口.h"
 
 void 加载机型::on_create() {
   if (!脚本) 脚本 = eng::Ref<加载机型>(this);
@@ -89,7 +89,7 @@ void 加载机型::加载() {
 }
 
 void 加载机型::返回主菜单() {
-  UI管理::关闭UI界面();
+  表现::端口().关闭面板();
   游戏设置::返回主菜单();
 }
 

@@ -15,9 +15,7 @@
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
 #include "game/player/玩家状态.h"
-#include "game/ui/伤害显示.h"
-#include "game/ui/死亡菜单.h"
-#include "game/ui/系统消息面板.h"
+#include "game/core/表现端口.h"
 
 namespace {
 
@@ -72,7 +70,7 @@ void 玩家状态::生命变化_最终(const 伤害参数类& 伤害参数) {
 }
 
 void 玩家状态::显示数字(int 数值, 伤害参数类型 类型, eng::Vec3 位置) {
-  伤害显示_生成::生成(数值, 类型, 位置, Player.get());
+  表现::端口().伤害数字(数值, 类型, 位置, Player.get());
 }
 
 // ---- healing and regeneration ----
@@ -134,8 +132,7 @@ void 玩家状态::设置碰撞体积(bool 启用) {
 void 玩家状态::打开死亡面板() {
   eng::Object* panel = nullptr;
   if (eng::Animator* a = 死亡界面.get()) panel = &a->object();
-  else if (死亡菜单* m = 死亡菜单::脚本.get()) panel = &m->object();
-  死亡菜单::打开死亡界面(panel);
+  表现::端口().打开死亡面板(panel);
 }
 
 void 玩家状态::结算战绩() {
@@ -190,7 +187,7 @@ void 玩家状态::玩家死亡() {
 
 eng::Routine 玩家状态::重生() {
   while (重生倒计时 > 0) {
-    系统消息面板::添加消息("正在重生,倒计时:" + std::to_string(重生倒计时), 3);
+    表现::端口().系统消息("正在重生,倒计时:" + std::to_string(重生倒计时), 3);
     重生倒计时 -= 1;
     co_await eng::wait(1.0);
   }

@@ -10,13 +10,14 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/core/摄像机视野.h"
 #include "engine/core/object.h"
 
 class 自适应分辨率 : public eng::Comp<自适应分辨率> {
  public:
   /// Visible half-extents: x = half width, y = half height (the orthographic size).
   /// Until a screen is adapted: the default view (size 12) on a 16:9 screen.
-  static inline eng::Vec2 摄像机比例{12.0f * 16.0f / 9.0f, 12.0f};
+  static inline eng::Vec2& 摄像机比例 = 摄像机视野::半宽高;
 
   /// The screen size seen at the last adaptation.
   eng::Vec2 上一帧分辨率{};

@@ -66,19 +66,21 @@ TEST_F(武器槽显示测试, AppearsUnderTheInterfacePanelWithTheSlotsNameAndFo
   武器槽& s = 槽();
   app.run_frames(1);
   ASSERT_TRUE(s.武器槽UI);
-  eng::Object& 标记 = s.武器槽UI->object();
+  eng::Object& 标记 = *s.武器槽UI;
+  武器槽UI显示* 显示 = 标记.get<武器槽UI显示>();
+  ASSERT_TRUE(显示);
   EXPECT_EQ(标记.parent(), 面板);
-  EXPECT_EQ(s.武器槽UI->槽.get(), &s);
+  EXPECT_EQ(显示->槽.get(), &s);
   EXPECT_EQ(文字(标记, "名称"), "攻击A");
   EXPECT_EQ(文字(标记, "炮台名称"), "");
   const auto* 图标 = 标记.find_child("武器图标")->get<eng::UiImage>();
   EXPECT_EQ(图标->sprite, "Texture/UI/武器槽/攻击A");
   EXPECT_EQ(图标->color, (eng::Color{0.9f, 0.4f, 0.3f, 1}));
-  EXPECT_EQ(标记.get<eng::UiImage>()->color, s.武器槽UI->空槽颜色);
+  EXPECT_EQ(标记.get<eng::UiImage>()->color, 显示->空槽颜色);
 
   ASSERT_TRUE(s.安装炮台(11));
   EXPECT_EQ(文字(标记, "炮台名称"), "机枪Lv1") << "the label follows at once";
-  EXPECT_EQ(标记.get<eng::UiImage>()->color, s.武器槽UI->已装载颜色);
+  EXPECT_EQ(标记.get<eng::UiImage>()->color, 显示->已装载颜色);
   ASSERT_TRUE(s.安装炮台(12));
   app.run_frames(1);
   EXPECT_EQ(文字(标记, "炮台名称"), "机枪Lv2");
@@ -101,9 +103,11 @@ TEST_F(武器槽显示测试, InManagementModeItSitsAtItsSlotWithItsIconShown) {
   武器槽& s = 槽({2, 1, 0});
   app.run_frames(1);
   ASSERT_TRUE(s.武器槽UI);
-  eng::Object& 标记 = s.武器槽UI->object();
+  eng::Object& 标记 = *s.武器槽UI;
+  武器槽UI显示* 显示 = 标记.get<武器槽UI显示>();
+  ASSERT_TRUE(显示);
   eng::Object& 图标 = *标记.find_child("武器图标");
-  eng::Object& 方向 = *s.武器槽UI->攻击方向;
+  eng::Object& 方向 = *显示->攻击方向;
   EXPECT_FALSE(图标.active_self());
 
   UI管理::是否打开UI = true;

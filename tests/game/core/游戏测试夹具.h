@@ -13,6 +13,7 @@
 #include "game/core/物品缓存.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/界面表现端口.h"
 
 struct 游戏测试 : ::testing::Test {
   eng::HeadlessApp app;
@@ -23,6 +24,8 @@ struct 游戏测试 : ::testing::Test {
 
   /// Live instances of an earlier engine must not leak into this one.
   static void 清空静态() {
+    // The view as the game installs it; a test that records installs its own.
+    界面表现端口::安装();
     玩家状态::重置为初始值();
     个人战绩存档::重置();
     触发事件::脚本.reset();

@@ -1,6 +1,7 @@
 // The server connection against a real listener on the loopback: connect,
 // framed sends, received packets split and merged by TCP, breaks, refusals,
 // hostile streams and a clean close.
+#include "game/ui/界面表现端口.h"
 #include "game/network/ClientPeer.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ struct 连接测试 : ::testing::Test {
   std::atomic<int> breaks{0};
 
   void SetUp() override {
+    界面表现端口::安装();  // the connection tells the player through the message panel
     游戏设置::连接状态 = false;
     游戏设置::连接中 = true;
     系统消息面板::清空();

@@ -1,6 +1,7 @@
 // The network manager in a headless game: connect and version announcement,
 // the activity message, the per-frame drain and routing on the main loop, the
 // server's notices and version reply, a hostile server, and the retry.
+#include "game/ui/界面表现端口.h"
 #include "game/network/NetManager.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ struct 网络管理测试 : ::testing::Test {
   网络管理测试() { 清空(); }
   ~网络管理测试() override { 清空(); }
   static void 清空() {
+    界面表现端口::安装();  // notices reach the dialog and the message panel
     游戏设置::重置为初始值();
     系统消息面板::清空();
     客户端::游戏模块::清除回复();

@@ -1,0 +1,76 @@
+// The presentation port: everything the model asks the view for — damage
+// and heal numbers, one-shot sounds, sound players, creature icons, the death
+// panel, system messages, the panel state and the slot markers. The model
+// (core, player, combat, enemies, world, items, allies) speaks only to this
+// port; the interface (game/ui) installs its implementation at boot, and
+// headless tests may install a recording one. Without an installation every
+// call is silent: a headless bot run shows nothing and loses nothing.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/core/伤害参数类.h"
+
+namespace eng {
+class AudioSource;
+}
+
+class 表现端口 {
+ public:
+  virtual ~表现端口() = default;
+
+  // ---- numbers ----
+  /// A damage (positive) or heal (negative) number at 位置 for 目标.
+  virtual void 伤害数字(int 数值, 伤害参数类型 类型, eng::Vec3 位置, eng::Object* 目标) {
+    (void)数值, (void)类型, (void)位置, (void)目标;
+  }
+
+  // ---- sound ----
+  /// One of 音源 played once at 坐标's place on an object of its own, so it
+  /// outlives 坐标.
+  virtual void 播放一次音效(eng::Object* 坐标, const std::vector<std::string>& 音源) { (void)坐标, (void)音源; }
+  /// The settings-following sound player of 物体, added when it has none; it
+  /// never removes 物体 when a clip ends. Null when nothing can play.
+  virtual eng::AudioSource* 音效播放器(eng::Object& 物体) {
+    (void)物体;
+    return nullptr;
+  }
+
+  // ---- creatures ----
+  /// Shows, or refreshes, the icon of a creature that asks for one.
+  virtual void 生物图标(eng::Object& 生物) { (void)生物; }
+
+  // ---- panels ----
+  /// Opens the death panel: 面板 when given, else the live one.
+  virtual void 打开死亡面板(eng::Object* 面板) { (void)面板; }
+  /// A line in the system message panel for 秒 seconds. Safe from any thread
+  /// (the connection's receive thread reports through it).
+  virtual void 系统消息(const std::string& 文本, float 秒) { (void)文本, (void)秒; }
+  /// A message box with one confirm button.
+  virtual void 提示面板(const std::string& 标题, const std::string& 内容) { (void)标题, (void)内容; }
+  /// Opens the main menu scene the way the menu itself does.
+  virtual void 载入主菜单() {}
+  /// Whether a panel (management, pause, death) is open.
+  virtual bool 面板已打开() const { return false; }
+  /// Closes whichever panel is open.
+  virtual void 关闭面板() {}
+
+  // ---- weapon slots ----
+  /// The slot's marker on the management panel, when that panel exists.
+  virtual eng::Object* 创建武器槽标记(eng::Object& 武器槽) {
+    (void)武器槽;
+    return nullptr;
+  }
+  /// Redraws a marker made by 创建武器槽标记 after its slot changed.
+  virtual void 刷新武器槽标记(eng::Object& 标记) { (void)标记; }
+};
+
+namespace 表现 {
+/// The installed port, or a silent one.
+表现端口& 端口();
+/// Installs the port (null installs the silent one) and returns the previous one.
+std::unique_ptr<表现端口> 安装(std::unique_ptr<表现端口> 新端口);
+}  // namespace 表现
