@@ -16,8 +16,6 @@
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
 #include "game/ui/界面表现端口.h"
-#include "game/enemies/敌人刷新_区块持续刷新.h"
-#include "game/world/地图边界限制.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
 #include "game/combat/子弹飞行_追踪.h"
@@ -56,8 +54,6 @@ void register_all() {
   注册音效();
   注册排行榜回复();
   注册在线回复();
-  // The block under the player picks the continuous spawner's rows.
-  地图边界限制::设置当前区块名 = [](const std::string& 名) { 敌人刷新_区块持续刷新::进入区块(名); };
   // The deflector turns back each flight in its own way.
   触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
   触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);

@@ -71,13 +71,6 @@ void 放置操作与摄像机() {
   auto* r = rig.add<摄像机>();
   r->摄像机抖动层 = layer.ref();
   摄像机::cam = cam.ref();
-  // The management panel open: the camera closes in on the vehicle and its slots
-  // (not behind the pause menu or the death panel).
-  摄像机::管理模式 = [] {
-    UI管理* u = UI管理::脚本.get();
-    eng::Object* 管理 = u ? u->游戏内容界面.get() : nullptr;
-    return UI管理::是否打开UI && 管理 && UI管理::当前面板.get() == 管理;
-  };
   if (player) r->player = player->ref();
   if (auto* pc = player ? player->get<操作_PC>() : nullptr) pc->主摄像机 = cam.ref();
 

@@ -178,7 +178,7 @@ bool 武器槽::安装炮台(int ID) {
   eng::Object* o = 创建配件(ID);
   if (o) 当前武器 = o->ref();
   刷新显示();
-  if (表现::端口().面板已打开() && 装载武器界面切换) 装载武器界面切换();
+  if (表现::端口().面板已打开()) 表现::端口().刷新武器列表();
   return o != nullptr;
 }
 
@@ -192,7 +192,7 @@ void 武器槽::替换炮台(eng::Object& 物体, int ID) {
   当前武器 = 物体.ref();
   当前武器ID = ID;
   刷新显示();
-  if (表现::端口().面板已打开() && 装载武器界面切换) 装载武器界面切换();
+  if (表现::端口().面板已打开()) 表现::端口().刷新武器列表();
 }
 
 bool 武器槽::安装芯片(int ID) {
@@ -250,7 +250,7 @@ void 武器槽::刷新显示() {
 }
 
 void 武器槽::on_late_frame() {
-  if (eng::SpriteRenderer* m = sR.get()) m->visible = 已选中炮台 ? 已选中炮台() : false;
+  if (eng::SpriteRenderer* m = sR.get()) m->visible = 表现::端口().已选中炮台();
   if (eng::Object* l = 名称显示.get()) {
     if (l->active_self() != 表现::端口().面板已打开()) l->set_active(表现::端口().面板已打开());
     if (表现::端口().面板已打开()) 刷新显示();

@@ -94,13 +94,10 @@ class 武器槽 : public eng::Comp<武器槽>,
   static inline std::vector<eng::Ref<武器槽>> 主武器槽;
   /// All live wingman weapon slots of the run.
   static inline std::vector<eng::Ref<武器槽>> 僚机武器槽;
-  /// Hooks into the item bar and the item drop (they belong to those systems; unset they do
-  /// nothing): whether a weapon is selected in the item bar (the slot markers show while it
-  /// is), a replaced chip lying down as an item of its ID at a point, and the weapon
-  /// interface page switch after an install while the in-game interface is open.
-  static inline std::function<bool()> 已选中炮台;
+  /// The item drop's hook (it belongs to the economy; unset it does nothing): a replaced
+  /// chip lying down as an item of its ID at a point. Whether a weapon is picked up in the
+  /// item bar and the weapon list's redraw come through the presentation port.
   static inline std::function<void(int ID, eng::Vec3 位置)> 掉落芯片;
-  static inline std::function<void()> 装载武器界面切换;
 
   /// Empties both lists (run start).
   static void 清空武器槽列表();

@@ -57,6 +57,10 @@ class 表现端口 {
   virtual bool 面板已打开() const { return false; }
   /// Closes whichever panel is open.
   virtual void 关闭面板() {}
+  /// The management panel is the open one (the camera closes in on the vehicle).
+  virtual bool 管理模式() const { return false; }
+  /// The unit chosen in management mode; null: the player.
+  virtual eng::Object* 管理模式当前物体() { return nullptr; }
 
   // ---- weapon slots ----
   /// The slot's marker on the management panel, when that panel exists.
@@ -66,6 +70,10 @@ class 表现端口 {
   }
   /// Redraws a marker made by 创建武器槽标记 after its slot changed.
   virtual void 刷新武器槽标记(eng::Object& 标记) { (void)标记; }
+  /// Whether the weapon list has a turret picked up (the slots then show where it may go).
+  virtual bool 已选中炮台() const { return false; }
+  /// The weapon list redraws after a slot's turret changed while a panel is open.
+  virtual void 刷新武器列表() {}
 };
 
 namespace 表现 {

@@ -33,8 +33,6 @@ void 摄像机::重置为初始值() {
   当前相机缩放 = 12;
   cam.reset();
   脚本.reset();
-  管理模式 = nullptr;
-  管理模式当前物体 = nullptr;
 }
 
 eng::Object* 摄像机::目标玩家() const {
@@ -70,7 +68,7 @@ void 摄像机::on_late_frame() {
   // 2 Look target.
   const bool 管理 = 是否管理模式();
   if (管理) {
-    eng::Object* u = 管理模式当前物体 ? 管理模式当前物体() : nullptr;
+    eng::Object* u = 表现::端口().管理模式当前物体();
     if (!u) u = p;
     eng::Vec2 at = u ? u->position2() : 看向_.xy();
     看向_ = eng::lerp(看向_, eng::Vec3{at, 摄像机高度}, 0.1f);

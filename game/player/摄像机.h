@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/core/表现端口.h"
 #include "game/core/附加设置.h"
 
 class 摄像机 : public eng::Comp<摄像机> {
@@ -21,10 +22,6 @@ class 摄像机 : public eng::Comp<摄像机> {
   /// The camera object.
   static inline eng::Ref<eng::Object> cam;
   static inline eng::Ref<摄像机> 脚本;
-  /// Whether management mode is on (set by the management screens; none = off).
-  static inline std::function<bool()> 管理模式;
-  /// The unit selected in management mode (none: the player).
-  static inline std::function<eng::Object*()> 管理模式当前物体;
 
   // ---- instance fields ----
   float 跟随速度 = 1;
@@ -51,7 +48,8 @@ class 摄像机 : public eng::Comp<摄像机> {
   static void 摄像机抖动(float 幅度, eng::Vec3 pos, float 振动时间);
   void 抖动(float 幅度, float 时间);
 
-  static bool 是否管理模式() { return 管理模式 && 管理模式(); }
+  /// Whether management mode is on (the management panel is open).
+  static bool 是否管理模式() { return 表现::端口().管理模式(); }
   /// The orthographic size the rig currently shows.
   float 当前大小() const { return 大小_; }
   /// Program-start values of every static.

@@ -51,6 +51,13 @@ bool 界面表现端口::面板已打开() const { return UI管理::是否打开
 
 void 界面表现端口::关闭面板() { UI管理::关闭UI界面(); }
 
+bool 界面表现端口::管理模式() const {
+  // Not behind the pause menu or the death panel: only the management panel itself.
+  UI管理* u = UI管理::脚本.get();
+  eng::Object* 管理 = u ? u->游戏内容界面.get() : nullptr;
+  return UI管理::是否打开UI && 管理 && UI管理::当前面板.get() == 管理;
+}
+
 eng::Object* 界面表现端口::创建武器槽标记(eng::Object& 槽物体) {
   // The slot button on the interface panel (none in scenes without that panel).
   武器槽* 槽 = 槽物体.get<武器槽>();

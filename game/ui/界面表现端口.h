@@ -17,6 +17,7 @@ class 界面表现端口 : public 表现端口 {
   void 载入主菜单() override;
   bool 面板已打开() const override;
   void 关闭面板() override;
+  bool 管理模式() const override;
   eng::Object* 创建武器槽标记(eng::Object& 武器槽) override;
   void 刷新武器槽标记(eng::Object& 标记) override;
 

@@ -1,3 +1,4 @@
+#include "game/enemies/敌人刷新_区块持续刷新.h"
 #include "game/world/地图边界限制.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ void 地图边界限制::检测周围区块(eng::Object& p) {
 void 地图边界限制::检测边界(eng::Object& p) {
   auto it = 区块::已解锁区块.find(区块::获取区块坐标(p.position()));
   if (it != 区块::已解锁区块.end()) {
-    if (eng::Object* o = it->second.get(); o && 设置当前区块名) 设置当前区块名(o->name);
+    if (eng::Object* o = it->second.get()) 敌人刷新_区块持续刷新::进入区块(o->name);
     超出地图 = false;
     return;
   }

@@ -15,9 +15,6 @@ class 地图边界限制 : public eng::Comp<地图边界限制> {
  public:
   /// Set by the free-movement blocks: the player has left the one they were in.
   static inline bool 是否超出地图 = false;
-  /// Receives the name of the block the player stands in, every frame (connected to
-  /// the continuous enemy spawner).
-  static inline std::function<void(const std::string& 区块名)> 设置当前区块名;
   static inline eng::Ref<地图边界限制> 脚本;
 
   /// Materials per created block that an unlock costs (the game setting, taken at the first run).

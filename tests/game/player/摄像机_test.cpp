@@ -94,9 +94,16 @@ TEST_F(摄像机测试, 抖动层在抖动时偏移然后归零) {
 
 TEST_F(摄像机测试, 管理模式拉近到选中单位) {
   eng::Object& 单位 = 创建("单位", "友方", {3, 3, 0});
-  摄像机::管理模式 = [] { return true; };
-  摄像机::管理模式当前物体 = [&] { return &单位; };
+  // Management mode as the interface reports it, with a unit chosen.
+  struct 管理端口 : 表现端口 {
+    eng::Object* 单位;
+    explicit 管理端口(eng::Object* u) : 单位(u) {}
+    bool 管理模式() const override { return true; }
+    eng::Object* 管理模式当前物体() override { return 单位; }
+  };
+  auto 原端口 = 表现::安装(std::make_unique<管理端口>(&单位));
   app.run_frames(100);
+  表现::安装(std::move(原端口));
   EXPECT_NEAR(e.camera().size, 2.5f, 0.01f);
   EXPECT_NEAR(e.camera().position.x, 3, 0.01f);
   EXPECT_NEAR(e.camera().position.y, 3, 0.01f);

@@ -12,6 +12,7 @@
 #include "game/world/地图区块_抽奖机刷新.h"
 #include "game/world/地图区块_自由移动块.h"
 #include "game/world/地图边界限制.h"
+#include "game/enemies/敌人刷新_区块持续刷新.h"
 
 struct 地图测试 : 游戏测试 {
   地图测试() {
@@ -25,7 +26,7 @@ struct 地图测试 : 游戏测试 {
     区块::重置为初始值();
     区块建筑生成::已知区块建筑.clear();
     地图边界限制::是否超出地图 = false;
-    地图边界限制::设置当前区块名 = nullptr;
+    敌人刷新_区块持续刷新::进入区块("");
     地图边界限制::脚本.reset();
     地图区块_自由移动块::所在区块.reset();
     地图区块_宝箱刷新::设置宝箱属性 = nullptr;

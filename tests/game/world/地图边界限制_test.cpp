@@ -62,12 +62,9 @@ TEST_F(边界测试, CrossingABorderCreatesTheNewRowAndStayingInsideCreatesNothi
 }
 
 TEST_F(边界测试, TheSpawnerHearsTheNameOfTheBlockThePlayerStandsIn) {
-  std::vector<std::string> 名;
-  地图边界限制::设置当前区块名 = [&](const std::string& n) { 名.push_back(n); };
   开始({0, 0, 0});
   app.run_frames(2);
-  ASSERT_EQ(名.size(), 2u);
-  EXPECT_EQ(名[0], "普通区块");
+  EXPECT_EQ(敌人刷新_区块持续刷新::当前所在区块名, "普通区块");
 }
 
 TEST_F(边界测试, UnlockingChargesEveryCreatedBlockAndNeedsEnoughMaterials) {
