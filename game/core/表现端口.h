@@ -53,6 +53,9 @@ class 表现端口 {
   virtual void 提示面板(const std::string& 标题, const std::string& 内容) { (void)标题, (void)内容; }
   /// Opens the main menu scene the way the menu itself does.
   virtual void 载入主菜单() {}
+  /// The run is over: the death panel computes the run's result, then the
+  /// personal record is appended to the device file.
+  virtual void 本局结算() {}
   /// Whether a panel (management, pause, death) is open.
   virtual bool 面板已打开() const { return false; }
   /// Closes whichever panel is open.

@@ -1,7 +1,10 @@
 #include "game/ui/界面表现端口.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/combat/武器槽.h"
+#include "game/network/个人战绩类.h"
+#include "game/network/提交战绩.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/主菜单.h"
 #include "game/ui/确认面板.h"
@@ -46,6 +49,13 @@ void 界面表现端口::提示面板(const std::string& 标题, const std::stri
 }
 
 void 界面表现端口::载入主菜单() { 主菜单::载入场景(1); }
+
+void 界面表现端口::本局结算() {
+  // The result first: the record saved next reads the same run.
+  if (提交战绩* s = 提交战绩::脚本.get()) s->计算成绩();
+  else eng::log_info("计算成绩: 没有记录窗口");
+  个人战绩类::保存_个人战绩();
+}
 
 bool 界面表现端口::面板已打开() const { return UI管理::是否打开UI; }
 

@@ -15,6 +15,7 @@ class 界面表现端口 : public 表现端口 {
   void 系统消息(const std::string& 文本, float 秒) override;
   void 提示面板(const std::string& 标题, const std::string& 内容) override;
   void 载入主菜单() override;
+  void 本局结算() override;
   bool 面板已打开() const override;
   void 关闭面板() override;
   bool 管理模式() const override;

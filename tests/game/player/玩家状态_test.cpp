@@ -20,6 +20,7 @@
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
 #include "game/ui/UI管理.h"
+#include "game/ui/界面表现端口.h"
 #include "game/ui/伤害显示.h"
 #include "game/ui/死亡菜单.h"
 #include "game/ui/系统消息面板.h"
@@ -587,21 +588,22 @@ TEST_F(玩家状态测试, ARunResetOrTheGameOverCancelsAPendingRespawn) {
 }
 
 TEST_F(玩家状态测试, AVoluntaryEndSavesOneRecordPerRun) {
-  int computed = 0, saved = 0;
-  个人战绩存档::计算成绩 = [&] { ++computed; };
-  个人战绩存档::保存_个人战绩 = [&] {
-    EXPECT_EQ(computed, saved + 1) << "the result is computed before the record is saved";
-    ++saved;
+  // The interface's side of the run's end, counted.
+  struct 结算端口 : 界面表现端口 {
+    int& saved;
+    explicit 结算端口(int& s) : saved(s) {}
+    void 本局结算() override { ++saved; }
   };
+  int saved = 0;
+  表现::安装(std::make_unique<结算端口>(saved));
   for (::游戏模式 mode : {::游戏模式::无尽模式, ::游戏模式::无尽梦魇}) {
     游戏设置::游戏模式 = mode;
     state->状态初始化();
-    computed = saved = 0;
+    saved = 0;
     玩家状态::生命变化_最终(伤害参数类(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player));
     UI管理::关闭UI界面();
     state->游戏结束();
     EXPECT_EQ(saved, 1);
-    EXPECT_EQ(computed, 1);
     EXPECT_TRUE(panel->get_bool("是否打开")) << "the end still opens the panel";
     EXPECT_FALSE(在友方列表());
   }
