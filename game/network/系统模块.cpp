@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "game/ui/确认面板.h"
 #include "game/ui/系统消息面板.h"
 

@@ -1,9 +1,9 @@
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 
 #include <string>
 
-#include "game/network/codec/NrbfReader.h"
-#include "game/network/codec/NrbfWriter.h"
+#include "proto/codec/NrbfReader.h"
+#include "proto/codec/NrbfWriter.h"
 
 namespace 客户端 {
 namespace {

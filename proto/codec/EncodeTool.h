@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "game/network/codec/Payload.h"
-#include "game/network/codec/SocketMsg.h"
+#include "proto/codec/Payload.h"
+#include "proto/codec/SocketMsg.h"
 
 namespace 客户端 {
 

@@ -1,10 +1,10 @@
-#include "game/network/codec/NrbfParser.h"
+#include "proto/codec/NrbfParser.h"
 
 #include <string_view>
 #include <unordered_set>
 
-#include "game/network/codec/NrbfFormat.h"
-#include "game/network/codec/Utf8.h"
+#include "proto/codec/NrbfFormat.h"
+#include "proto/codec/Utf8.h"
 
 namespace Protocol::Nrbf {
 namespace {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/network/codec/Payload.h"
+#include "proto/codec/Payload.h"
 
 namespace Protocol::Nrbf {
 

@@ -1,11 +1,11 @@
-#include "game/network/codec/NrbfReader.h"
+#include "proto/codec/NrbfReader.h"
 
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 
-#include "game/network/codec/NrbfFormat.h"
-#include "game/network/codec/NrbfParser.h"
+#include "proto/codec/NrbfFormat.h"
+#include "proto/codec/NrbfParser.h"
 
 namespace Protocol::Nrbf {
 namespace {

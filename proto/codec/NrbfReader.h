@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/network/codec/Payload.h"
+#include "proto/codec/Payload.h"
 
 namespace Protocol::Nrbf {
 

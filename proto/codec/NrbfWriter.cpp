@@ -1,4 +1,4 @@
-#include "game/network/codec/NrbfWriter.h"
+#include "proto/codec/NrbfWriter.h"
 
 #include <algorithm>
 #include <deque>
@@ -7,8 +7,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "game/network/codec/NrbfFormat.h"
-#include "game/network/codec/Utf8.h"
+#include "proto/codec/NrbfFormat.h"
+#include "proto/codec/Utf8.h"
 
 namespace Protocol::Nrbf {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/network/codec/Payload.h"
+#include "proto/codec/Payload.h"
 
 namespace Protocol::Nrbf {
 

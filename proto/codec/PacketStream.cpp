@@ -1,4 +1,4 @@
-#include "game/network/codec/PacketStream.h"
+#include "proto/codec/PacketStream.h"
 
 namespace 客户端 {
 

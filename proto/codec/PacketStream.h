@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 
 namespace 客户端 {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/network/codec/RecordSchema.h"
+#include "proto/codec/RecordSchema.h"
 
 namespace Protocol {
 

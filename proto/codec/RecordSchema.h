@@ -7,7 +7,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 
 namespace Protocol {
 

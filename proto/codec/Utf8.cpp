@@ -1,4 +1,4 @@
-#include "game/network/codec/Utf8.h"
+#include "proto/codec/Utf8.h"
 
 #include <cstdint>
 

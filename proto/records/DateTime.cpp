@@ -1,4 +1,4 @@
-#include "game/network/records/DateTime.h"
+#include "proto/records/DateTime.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,6 +1,6 @@
 // The server's announcement text.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,7 +1,7 @@
 // The periodic activity message: the client's local time when sent.
 #pragma once
-#include "game/network/records/DateTime.h"
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DateTime.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,6 +1,6 @@
 // Player feedback sent from the feedback form.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

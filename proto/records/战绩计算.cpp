@@ -1,4 +1,4 @@
-#include "game/network/records/战绩计算.h"
+#include "proto/records/战绩计算.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/network/records/排行榜详细数据.h"
+#include "proto/records/排行榜详细数据.h"
 
 namespace Protocol {
 

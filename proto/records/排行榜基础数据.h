@@ -1,6 +1,6 @@
 // One leaderboard entry as a page lists it.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,6 +1,6 @@
 // A passive item held at the end of a run, with its count.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,7 +1,7 @@
 // A run's full record as submitted to and returned by the leaderboard.
 #pragma once
-#include "game/network/records/排行榜数据_被动道具.h"
-#include "game/network/records/排行榜详细数据.h"
+#include "proto/records/排行榜数据_被动道具.h"
+#include "proto/records/排行榜详细数据.h"
 
 namespace Protocol::Dto {
 

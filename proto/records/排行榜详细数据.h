@@ -1,6 +1,6 @@
 // A leaderboard entry with the details of the run; also the page and record requests.
 #pragma once
-#include "game/network/records/排行榜基础数据.h"
+#include "proto/records/排行榜基础数据.h"
 
 namespace Protocol::Dto {
 

@@ -1,6 +1,6 @@
 // A notice from the server, shown as a dialog or in the message panel.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,6 +1,6 @@
 // Game information: the client's running version, or the server's latest one.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,6 +1,6 @@
 // One sponsorship entry.
 #pragma once
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace Protocol::Dto {
 

@@ -1,6 +1,6 @@
 // A sponsorship entry as the sponsor list carries it; no members of its own.
 #pragma once
-#include "game/network/records/赞助基础数据.h"
+#include "proto/records/赞助基础数据.h"
 
 namespace Protocol::Dto {
 

@@ -1,4 +1,4 @@
-#include "game/network/个人战绩.h"
+#include "game/ui/online/个人战绩.h"
 
 #include "engine/core/log.h"
 #include "engine/core/ui_widgets.h"

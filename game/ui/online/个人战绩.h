@@ -1,6 +1,6 @@
 // The personal-record panel: the runs stored on this device, oldest first,
-// and the full record of a row that is clicked. Holds the list itself, which
-// lives for the whole launch once read and grows by one record per run.
+// and the full record of a row that is clicked. The list itself is kept by
+// 个人战绩类, which appends to it at the end of every run.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,14 +10,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "game/network/个人战绩类.h"
-#include "game/network/排行榜显示.h"
+#include "game/ui/online/排行榜显示.h"
 
 class 个人战绩 : public eng::Comp<个人战绩> {
  public:
-  /// The stored records in file order (empty at program start).
-  static inline std::vector<个人战绩类> 战绩;
+  /// The stored records in file order (empty at program start), kept by the record class.
+  static inline std::vector<个人战绩类>& 战绩 = 个人战绩类::战绩;
   /// The file was read (or found missing, or moved aside) in this launch.
-  static inline bool 已读取 = false;
+  static inline bool& 已读取 = 个人战绩类::已读取;
   static inline const std::string 本地文件名称 = "save";
   static inline eng::Ref<个人战绩> 脚本;
 

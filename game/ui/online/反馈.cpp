@@ -1,4 +1,4 @@
-#include "game/network/反馈.h"
+#include "game/ui/online/反馈.h"
 
 #include <string_view>
 
@@ -6,7 +6,7 @@
 #include "engine/core/ui_widgets.h"
 #include "game/core/游戏设置.h"
 #include "game/network/NetManager.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "game/ui/确认面板.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "game/network/排行榜.h"
+#include "game/ui/online/排行榜.h"
 
 #include <string>
 
 #include "engine/core/log.h"
 #include "game/core/字典.h"
 #include "game/network/NetManager.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "game/network/游戏模块.h"
 
 namespace Dto = Protocol::Dto;

@@ -13,8 +13,8 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ui_widgets.h"
 #include "game/core/游戏设置.h"
-#include "game/network/codec/Payload.h"
-#include "game/network/排行榜显示.h"
+#include "proto/codec/Payload.h"
+#include "game/ui/online/排行榜显示.h"
 
 class 排行榜 : public eng::Comp<排行榜> {
  public:

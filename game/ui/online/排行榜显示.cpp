@@ -1,4 +1,4 @@
-#include "game/network/排行榜显示.h"
+#include "game/ui/online/排行榜显示.h"
 
 #include <charconv>
 #include <system_error>

@@ -17,7 +17,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "game/core/游戏设置.h"
-#include "game/network/records/DtoTypes.h"
+#include "proto/records/DtoTypes.h"
 
 namespace 排行榜显示 {
 

@@ -14,8 +14,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/ui_widgets.h"
-#include "game/network/codec/Payload.h"
-#include "game/network/records/排行榜玩家战绩.h"
+#include "proto/codec/Payload.h"
+#include "proto/records/排行榜玩家战绩.h"
 
 class 提交战绩 : public eng::Comp<提交战绩> {
  public:

@@ -1,4 +1,4 @@
-#include "game/network/离线提醒窗口.h"
+#include "game/ui/online/离线提醒窗口.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/network/获取赞助列表.h"
+#include "game/ui/online/获取赞助列表.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ui_widgets.h"
 #include "game/network/NetManager.h"
-#include "game/network/赞助内容.h"
+#include "game/ui/online/赞助内容.h"
 #include "game/network/服务器文本.h"
 
 namespace {

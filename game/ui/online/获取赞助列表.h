@@ -13,8 +13,8 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "game/network/codec/Payload.h"
-#include "game/network/records/赞助详细数据.h"
+#include "proto/codec/Payload.h"
+#include "proto/records/赞助详细数据.h"
 
 class 获取赞助列表 : public eng::Comp<获取赞助列表> {
  public:

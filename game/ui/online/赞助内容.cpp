@@ -1,8 +1,8 @@
-#include "game/network/赞助内容.h"
+#include "game/ui/online/赞助内容.h"
 
 #include "engine/core/log.h"
 #include "engine/core/ui_widgets.h"
-#include "game/network/赞助内容展示.h"
+#include "game/ui/online/赞助内容展示.h"
 
 void 赞助内容::on_create() {
   if (auto* b = object().get<eng::UiButton>()) b->on_click.add(this, this, [this] { 按钮_打开内容(); });

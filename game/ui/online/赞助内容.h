@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/network/获取赞助列表.h"
+#include "game/ui/online/获取赞助列表.h"
 
 class 赞助内容 : public eng::Comp<赞助内容> {
  public:

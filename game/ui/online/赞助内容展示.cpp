@@ -1,4 +1,4 @@
-#include "game/network/赞助内容展示.h"
+#include "game/ui/online/赞助内容展示.h"
 
 #include <charconv>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/ui_widgets.h"
-#include "game/network/赞助内容.h"
+#include "game/ui/online/赞助内容.h"
 #include "game/ui/播放音效.h"
 
 namespace {

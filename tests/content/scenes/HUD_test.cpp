@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 #include "engine/core/ui_widgets.h"
 #include "game/ui/炮台名称显示.h"
 #include "game/ui/玩家状态显示.h"

@@ -16,7 +16,7 @@
 #include "game/ui/游戏说明书.h"
 #include "game/ui/界面构建.h"
 #include "game/ui/调试界面.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/player/加载机型.h"
 #include "game/ui/界面构建.h"
 #include "game/ui/选择机型皮肤.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 #include "content/scenes/HUD.h"
 #include "engine/core/animator.h"
 #include "engine/core/ui_widgets.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/audio.h"
 #include "game/ui/播放音效.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

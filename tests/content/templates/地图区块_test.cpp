@@ -10,7 +10,7 @@
 #include "game/world/地图区块_宝箱刷新.h"
 #include "game/world/地图边界限制.h"
 #include "game/world/随机生成区块.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

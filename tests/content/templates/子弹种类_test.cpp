@@ -18,7 +18,7 @@
 #include "game/combat/子弹_黑洞.h"
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/combat/近战伤害.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/enemies/敌人AI_基础.h"
 #include "game/enemies/敌人属性.h"
 #include "game/items/物品缓存.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/enemies/敌人AI_吞噬者.h"
 #include "game/enemies/敌人AI_自爆虫.h"
 #include "game/enemies/敌人属性.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/ui/界面构建.h"
 #include "game/ui/选择机型.h"
 #include "game/ui/选择机型皮肤.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/combat/炮台_激光.h"
 #include "game/enemies/敌人属性.h"
 #include "game/ui/播放音效.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/ui/UI管理.h"
 #include "game/ui/武器槽显示.h"
 #include "game/ui/界面构建.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

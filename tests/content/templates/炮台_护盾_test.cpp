@@ -12,7 +12,7 @@
 #include "game/combat/武器槽.h"
 #include "game/combat/炮台基础.h"
 #include "game/core/字典.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/combat/炮台_维修站.h"
 #include "game/core/字典.h"
 #include "game/core/生物列表.h"
-#include "../game/core/游戏测试夹具.h"
+#include "tests/game/core/游戏测试夹具.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NrbfSamples.h"
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 
 namespace {
 

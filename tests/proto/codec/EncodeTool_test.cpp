@@ -1,10 +1,10 @@
 // Packets and message bodies, and cutting a received byte stream into messages.
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 
 #include <gtest/gtest.h>
 
 #include "NrbfSamples.h"
-#include "game/network/codec/PacketStream.h"
+#include "proto/codec/PacketStream.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-// Payloads written by the standard .NET BinaryFormatter (golden/ and GoldenPayloads.h,
-// made by tests/game/network/interop): the reader yields the values .NET wrote, and
-// the writer gives back .NET's very bytes.
+// Payloads written by the standard .NET BinaryFormatter (proto/testdata/: golden/
+// and GoldenPayloads.h, made by tests/proto/interop): the reader yields the values
+// .NET wrote, and the writer gives back .NET's very bytes.
 #include <gtest/gtest.h>
 
-#include "GoldenPayloads.h"
+#include "proto/testdata/GoldenPayloads.h"
 #include "PayloadEquality.h"
-#include "game/network/codec/EncodeTool.h"
-#include "game/network/codec/PacketStream.h"
+#include "proto/codec/EncodeTool.h"
+#include "proto/codec/PacketStream.h"
 
 namespace {
 

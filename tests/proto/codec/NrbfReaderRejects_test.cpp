@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NrbfSamples.h"
-#include "game/network/codec/NrbfReader.h"
+#include "proto/codec/NrbfReader.h"
 
 namespace {
 

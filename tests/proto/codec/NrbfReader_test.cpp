@@ -1,11 +1,11 @@
 // Reading what a standard writer emits, round trips of every record, and refusing
 // everything else without building anything.
-#include "game/network/codec/NrbfReader.h"
+#include "proto/codec/NrbfReader.h"
 
 #include <gtest/gtest.h>
 
 #include "NrbfSamples.h"
-#include "game/network/codec/NrbfWriter.h"
+#include "proto/codec/NrbfWriter.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The writer's bytes are exactly what a standard .NET writer emits for the same graph.
-#include "game/network/codec/NrbfWriter.h"
+#include "proto/codec/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <variant>
 
-#include "game/network/codec/Payload.h"
+#include "proto/codec/Payload.h"
 
 namespace payload_equality {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "game/network/codec/EncodeTool.h"
-#include "game/network/codec/PacketStream.h"
+#include "proto/codec/EncodeTool.h"
+#include "proto/codec/PacketStream.h"
 
 namespace payload_fuzz {
 

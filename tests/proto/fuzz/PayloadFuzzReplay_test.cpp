@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "tests/game/network/codec/GoldenPayloads.h"
-#include "tests/game/network/fuzz/PayloadFuzz.h"
+#include "proto/testdata/GoldenPayloads.h"
+#include "tests/proto/fuzz/PayloadFuzz.h"
 
 namespace {
 

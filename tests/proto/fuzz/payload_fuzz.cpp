@@ -1,9 +1,9 @@
 // libFuzzer target: received bytes through the packet cutter, the message decoder
-// and the payload reader. Seed corpus: tests/game/network/codec/golden/.
+// and the payload reader. Seed corpus: proto/testdata/golden/.
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/game/network/fuzz/PayloadFuzz.h"
+#include "tests/proto/fuzz/PayloadFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string why = payload_fuzz::run_one(std::span(data, size));

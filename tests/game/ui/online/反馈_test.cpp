@@ -1,13 +1,13 @@
 // The feedback form: what it refuses, the one message it sends, and how it
 // resets itself a second later.
-#include "game/network/反馈.h"
+#include "game/ui/online/反馈.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/ui_widgets.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "在线测试夹具.h"
 
 namespace {

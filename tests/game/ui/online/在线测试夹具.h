@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "TestListener.h"
+#include "tests/game/network/TestListener.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"

@@ -1,15 +1,15 @@
 // The record window of the death panel: the score when the run ends, the
 // submit button from "提交"/"重连" through the reconnect and the sending to
 // the server's verdict, and a send that fails.
-#include "game/network/提交战绩.h"
+#include "game/ui/online/提交战绩.h"
 
 #include <gtest/gtest.h>
 
-#include "../core/游戏测试夹具.h"
-#include "TestListener.h"
+#include "tests/game/core/游戏测试夹具.h"
+#include "tests/game/network/TestListener.h"
 #include "game/network/NetManager.h"
-#include "game/network/records/Dto.h"
-#include "game/network/个人战绩.h"
+#include "proto/records/Dto.h"
+#include "game/ui/online/个人战绩.h"
 #include "game/player/加载机型.h"
 #include "game/ui/界面构建.h"
 

@@ -1,6 +1,6 @@
 // The off-line reminder window: what it shows for each connection state, and
 // the retry button's panel.
-#include "game/network/离线提醒窗口.h"
+#include "game/ui/online/离线提醒窗口.h"
 
 #include <gtest/gtest.h>
 

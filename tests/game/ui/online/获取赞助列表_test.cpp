@@ -1,7 +1,7 @@
 // The sponsor list: merging by name, the order by total, totals beyond the
 // int range, untrusted entries, the ten-minute cache on an injected clock,
 // and the rows a reply fills.
-#include "game/network/获取赞助列表.h"
+#include "game/ui/online/获取赞助列表.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/ui_widgets.h"
-#include "game/network/records/Dto.h"
-#include "game/network/赞助内容.h"
+#include "proto/records/Dto.h"
+#include "game/ui/online/赞助内容.h"
 #include "在线测试夹具.h"
 
 namespace {
