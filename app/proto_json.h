@@ -6,7 +6,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "game/network/codec/Payload.h"
+#include "proto/codec/Payload.h"
 
 namespace proto_json {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/proto_json.h"
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/network/codec/EncodeTool.h"
-#include "tests/game/network/codec/GoldenPayloads.h"
+#include "proto/codec/EncodeTool.h"
+#include "proto/testdata/GoldenPayloads.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/network/codec/EncodeTool.h"
-#include "game/network/codec/PacketStream.h"
-#include "game/network/records/Dto.h"
-#include "game/network/records/战绩计算.h"
+#include "proto/codec/EncodeTool.h"
+#include "proto/codec/PacketStream.h"
+#include "proto/records/Dto.h"
+#include "proto/records/战绩计算.h"
 #include "server/sqlite_storage.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "game/network/codec/Utf8.h"
+#include "proto/codec/Utf8.h"
 #include "server/settings.h"
 #include "server/text.h"
 

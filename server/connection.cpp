@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 #include "server/log.h"
 #include "server/text.h"
 

@@ -14,7 +14,7 @@
 
 #include <asio.hpp>
 
-#include "game/network/codec/PacketStream.h"
+#include "proto/codec/PacketStream.h"
 #include "server/game_service.h"
 
 namespace server {

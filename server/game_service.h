@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/network/codec/SocketMsg.h"
+#include "proto/codec/SocketMsg.h"
 #include "server/settings.h"
 #include "server/storage.h"
 

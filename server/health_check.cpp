@@ -5,9 +5,9 @@
 
 #include <asio.hpp>
 
-#include "game/network/codec/EncodeTool.h"
-#include "game/network/codec/PacketStream.h"
-#include "game/network/records/Dto.h"
+#include "proto/codec/EncodeTool.h"
+#include "proto/codec/PacketStream.h"
+#include "proto/records/Dto.h"
 #include "server/game_service.h"
 #include "server/text.h"
 

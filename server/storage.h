@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 
 namespace server {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/network/records/战绩计算.h"
+#include "proto/records/战绩计算.h"
 #include "server/text.h"
 
 namespace server {

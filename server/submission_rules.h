@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 
 namespace server {
 

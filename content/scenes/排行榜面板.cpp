@@ -6,10 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/ui_widgets.h"
-#include "game/network/个人战绩.h"
+#include "game/ui/online/个人战绩.h"
 #include "game/network/个人战绩类.h"
-#include "game/network/提交战绩.h"
-#include "game/network/排行榜.h"
+#include "game/ui/online/提交战绩.h"
+#include "game/ui/online/排行榜.h"
 #include "game/player/个人战绩存档.h"
 #include "game/ui/界面构建.h"
 

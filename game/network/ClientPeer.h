@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "game/network/SocketMsgQueue.h"
-#include "game/network/codec/PacketStream.h"
-#include "game/network/codec/SocketMsg.h"
+#include "proto/codec/PacketStream.h"
+#include "proto/codec/SocketMsg.h"
 
 namespace 客户端 {
 

@@ -4,7 +4,7 @@
 #include <any>
 #include <optional>
 
-#include "game/network/codec/Payload.h"
+#include "proto/codec/Payload.h"
 
 namespace 客户端 {
 

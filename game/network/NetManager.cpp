@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/core/游戏设置.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 
 namespace 客户端 {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <optional>
 
-#include "game/network/codec/SocketMsg.h"
+#include "proto/codec/SocketMsg.h"
 
 namespace 客户端 {
 

@@ -12,8 +12,7 @@
 #include "game/core/字典.h"
 #include "game/core/工具.h"
 #include "game/core/文件保存与读取.h"
-#include "game/network/records/战绩计算.h"
-#include "game/network/个人战绩.h"
+#include "proto/records/战绩计算.h"
 #include "game/player/加载机型.h"
 #include "game/player/玩家状态.h"
 
@@ -156,25 +155,27 @@ std::vector<int> 个人战绩类::武器ID(const std::vector<eng::Ref<武器槽>
   return r;
 }
 
+std::vector<个人战绩类> 个人战绩类::战绩;
+
 void 个人战绩类::保存_个人战绩() {
   // Earlier records first, so that the write below keeps them.
-  if (!个人战绩::已读取) 读取_个人战绩();
-  个人战绩::战绩.push_back(本局战绩());
-  if (!个人战绩::已读取) {
+  if (!个人战绩类::已读取) 读取_个人战绩();
+  个人战绩类::战绩.push_back(本局战绩());
+  if (!个人战绩类::已读取) {
     eng::log_error("个人战绩文件无法读取, 本局战绩暂存于内存, 不覆盖原文件");
     return;
   }
-  写入本地(个人战绩::战绩);
+  写入本地(个人战绩类::战绩);
 }
 
 bool 个人战绩类::读取_个人战绩() {
   namespace fs = std::filesystem;
   std::vector<个人战绩类> 未写入;
-  if (!个人战绩::已读取) 未写入 = 个人战绩::战绩;
+  if (!个人战绩类::已读取) 未写入 = 个人战绩类::战绩;
   auto 采用 = [&](std::vector<个人战绩类> 文件记录) {
     for (auto& r : 未写入) 文件记录.push_back(std::move(r));
-    个人战绩::战绩 = std::move(文件记录);
-    个人战绩::已读取 = true;
+    个人战绩类::战绩 = std::move(文件记录);
+    个人战绩类::已读取 = true;
     return true;
   };
 
@@ -184,7 +185,7 @@ bool 个人战绩类::读取_个人战绩() {
   const bool 存在 = path && fs::exists(*path, ec);
   if (!text && !存在) {
     // Missing: nothing earlier to keep.
-    个人战绩::已读取 = true;
+    个人战绩类::已读取 = true;
     return true;
   }
   if (text) {
@@ -209,4 +210,4 @@ bool 个人战绩类::写入本地(const std::vector<个人战绩类>& 记录) {
   return 工具::保存JSON(j, 存档文件夹, 存档名称);
 }
 
-bool 个人战绩类::重写_个人战绩() { return 写入本地(个人战绩::战绩); }
+bool 个人战绩类::重写_个人战绩() { return 写入本地(个人战绩类::战绩); }

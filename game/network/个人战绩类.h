@@ -46,6 +46,13 @@ class 个人战绩类 {
   static inline const std::string 存档文件夹 = "Save";
   static inline const std::string 存档名称 = "个人战绩";
 
+  /// The stored records in file order (empty at program start). The list lives for the
+  /// whole launch once read and grows by one record per run; the personal-record panel
+  /// shows it.
+  static std::vector<个人战绩类> 战绩;
+  /// The file was read (or found missing, or moved aside) in this launch.
+  static inline bool 已读取 = false;
+
   /// "hh:mm:s": hours and minutes with two digits, seconds truncated without a leading zero
   /// (3725.4 s gives "01:02:5").
   static std::string 游戏时间文本(float 秒);

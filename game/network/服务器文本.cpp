@@ -1,7 +1,7 @@
 #include "game/network/服务器文本.h"
 
 #include "engine/core/ui_text.h"
-#include "game/network/codec/Utf8.h"
+#include "proto/codec/Utf8.h"
 
 std::string 服务器文本::整理(std::string_view text, size_t 最长字数) {
   const std::string clean = Protocol::sanitize_utf8(text);

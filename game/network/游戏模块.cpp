@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "game/core/表现端口.h"
 
 namespace 客户端 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "game/core/表现端口.h"
 
 namespace 客户端 {

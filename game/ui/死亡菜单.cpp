@@ -3,7 +3,7 @@
 #include "engine/core/animator.h"
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
-#include "game/network/records/战绩计算.h"
+#include "proto/records/战绩计算.h"
 #include "game/network/个人战绩类.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "game/combat/武器槽.h"
 #include "game/network/个人战绩类.h"
-#include "game/network/提交战绩.h"
+#include "game/ui/online/提交战绩.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/主菜单.h"
 #include "game/ui/确认面板.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../game/network/codec/NrbfSamples.h"
+#include "../proto/codec/NrbfSamples.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 # The game's own scenes run headless: boot, main menu, the mode scenes.
-file(GLOB content_test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+# The tests mirror content/ (scenes/, templates/, sounds/); *_display_test.cpp open a
+# real window and join display_tests instead (CMakeLists.display.cmake).
+file(GLOB_RECURSE content_test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+list(FILTER content_test_src EXCLUDE REGEX "_display_test\\.cpp$")
 add_executable(content_tests ${content_test_src})
 target_link_libraries(content_tests PRIVATE content eng_headless GTest::gtest_main)
 gtest_discover_tests(content_tests DISCOVERY_MODE PRE_TEST)

@@ -4,10 +4,12 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-add_executable(platform_tests
-  ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/input_pad_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/headless_platform_test.cpp)
+set(platform_test_src
+  ${CMAKE_CURRENT_LIST_DIR}/core/input_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/input_pad_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/headless_platform_test.cpp)
+list(APPEND engine_tests_elsewhere ${platform_test_src})
+add_executable(platform_tests ${platform_test_src})
 target_link_libraries(platform_tests PRIVATE eng_headless GTest::gtest_main)
 gtest_discover_tests(platform_tests DISCOVERY_MODE PRE_TEST)
 
@@ -15,7 +17,7 @@ if(TARGET eng_sdl)
   # PkgConfig::SDL2 from engine/ is directory-scoped; the test reads PNGs back itself.
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SDL2_DISPLAY_TEST REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-  add_executable(display_tests ${CMAKE_CURRENT_LIST_DIR}/sdl_platform_test.cpp)
+  add_executable(display_tests ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_platform_test.cpp)
   target_link_libraries(display_tests PRIVATE eng_sdl PkgConfig::SDL2_DISPLAY_TEST GTest::gtest_main)
   gtest_discover_tests(display_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS display)
 endif()

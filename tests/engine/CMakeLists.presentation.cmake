@@ -2,7 +2,12 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB presentation_test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/presentation/*.cpp)
+set(presentation_test_src
+  ${CMAKE_CURRENT_LIST_DIR}/core/animator_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/audio_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/particles_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/sprite_test.cpp)
+list(APPEND engine_tests_elsewhere ${presentation_test_src})
 add_executable(presentation_tests ${presentation_test_src})
 target_link_libraries(presentation_tests PRIVATE eng_headless GTest::gtest_main)
 gtest_discover_tests(presentation_tests DISCOVERY_MODE PRE_TEST)

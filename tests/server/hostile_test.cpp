@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 #include "server/sqlite_storage.h"
 #include "server_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 #include "process_fixture.h"
 #include "server_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/network/records/战绩计算.h"
+#include "proto/records/战绩计算.h"
 
 namespace {
 namespace Dto = Protocol::Dto;

@@ -15,7 +15,7 @@
 #include <future>
 #include <random>
 
-#include "game/network/records/战绩计算.h"
+#include "proto/records/战绩计算.h"
 #include "server/log.h"
 
 namespace server_test {

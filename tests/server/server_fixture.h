@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/network/codec/EncodeTool.h"
-#include "game/network/codec/PacketStream.h"
-#include "game/network/records/Dto.h"
+#include "proto/codec/EncodeTool.h"
+#include "proto/codec/PacketStream.h"
+#include "proto/records/Dto.h"
 #include "server/server_host.h"
 #include "server/settings.h"
 

@@ -8,7 +8,7 @@
 #include "TestListener.h"
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
-#include "game/network/records/Dto.h"
+#include "proto/records/Dto.h"
 #include "game/ui/系统消息面板.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/network/codec/EncodeTool.h"
+#include "proto/codec/EncodeTool.h"
 
 namespace 网络测试 {
 

@@ -14,7 +14,7 @@
 #include "../core/游戏测试夹具.h"
 #include "game/combat/武器槽.h"
 #include "game/core/字典.h"
-#include "game/network/个人战绩.h"
+#include "game/ui/online/个人战绩.h"
 #include "game/player/加载机型.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,15 @@
+// Reads a payload stream (MS-NRBF) into records. Only the record classes of the
+// protocol library, arrays of them, int32 arrays and strings are ever built; any
+// other class, library, record type or member layout is refused.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "proto/codec/Payload.h"
+
+namespace Protocol::Nrbf {
+
+/// The root object of one complete stream that fills the bytes exactly, or why not.
+Result<Payload> read(std::span<const uint8_t> bytes);
+
+}  // namespace Protocol::Nrbf

@@ -1,0 +1,112 @@
+// The manual of the main menu and the debug panel of the test scene, as the
+// scenes place them: the manual opens from its button with four groups of
+// two pages; the debug panel has a working row for every enemy template and
+// a dummy that stands and takes hits.
+#include "content/scenes/说明书与调试.h"
+
+#include <memory>
+#include <string>
+
+#include "content/sounds/音效.h"
+#include "content/templates/敌人_射击类.h"
+#include "content/templates/敌人_特殊类.h"
+#include "engine/core/ui_widgets.h"
+#include "game/core/字典.h"
+#include "game/enemies/敌人属性.h"
+#include "game/ui/游戏说明书.h"
+#include "game/ui/界面构建.h"
+#include "game/ui/调试界面.h"
+#include "tests/game/core/游戏测试夹具.h"
+
+namespace {
+
+struct 说明书与调试测试 : 游戏测试 {
+  eng::Object* 画布 = nullptr;
+
+  void SetUp() override {
+    content::注册音效();
+    content::注册敌人模板_射击类();
+    content::注册敌人模板_特殊类();
+    e.create("系统").add<生物列表>();
+    e.create("敌人组");
+    创建玩家({2, 1, 0});
+    字典::怪物.clear();
+    画布 = &界面::画布("Canvas");
+  }
+  void TearDown() override { 字典::怪物.clear(); }
+
+  eng::UiButton* 按钮(eng::Object& 父, const char* path) {
+    eng::Object* o = 父.find_child(path);
+    return o ? o->get<eng::UiButton>() : nullptr;
+  }
+};
+
+TEST_F(说明书与调试测试, TheManualOpensFromItsButtonWithTwoPagesPerGroup) {
+  content::放置说明书(*画布);
+  eng::Object* 根 = e.find("说明书画布/游戏说明书");
+  ASSERT_NE(根, nullptr);
+  EXPECT_FALSE(根->active_self()) << "closed until asked for";
+  ASSERT_NE(按钮(*画布, "说明书"), nullptr);
+  按钮(*画布, "说明书")->click();
+  ASSERT_TRUE(根->active_self());
+  auto* 说明书 = 根->get<游戏说明书>();
+  ASSERT_EQ(说明书->说明书组.size(), 4u);
+  eng::Object* 列表 = 根->find_child("图鉴列表");
+  for (const char* 组 : {"0", "1", "2", "3"}) {
+    SCOPED_TRACE(组);
+    ASSERT_NE(按钮(*根, (std::string("组列表/") + 组).c_str()), nullptr);
+    按钮(*根, (std::string("组列表/") + 组).c_str())->click();
+    app.run_frames(1);
+    int 页数 = 0;
+    for (size_t i = 0; i < 列表->child_count(); ++i) {
+      eng::Object* 框 = 列表->child(i);
+      if (!框->active_self()) continue;
+      ++页数;
+      eng::Object* 页 = 框->find_child("图鉴");
+      ASSERT_NE(页, nullptr);
+      std::vector<eng::UiText*> 字;
+      页->get_all_in_children(字);
+      EXPECT_GE(字.size(), 4u) << "a page explains in words";
+    }
+    EXPECT_EQ(页数, 2);
+  }
+  按钮(*根, "关闭")->click();
+  EXPECT_FALSE(根->active_self());
+}
+
+TEST_F(说明书与调试测试, EveryEnemyRowSpawnsItsEnemyAndTheDummyTakesHits) {
+  content::放置调试界面(*画布);
+  eng::Object* 面板 = 画布->find_child("调试界面");
+  ASSERT_NE(面板, nullptr);
+  eng::Object* 列表 = 面板->find_child("怪物列表");
+  ASSERT_EQ(字典::怪物.size(), 9u) << "every enemy template";
+  eng::Object* 组 = e.find("敌人组");
+  列表->child(0)->get<eng::UiButton>()->click();
+  EXPECT_EQ(组->child_count(), 0u) << "outside the test scene the panel takes no clicks";
+  游戏设置::切换场景事件.raise(3);
+  for (size_t i = 0; i < 字典::怪物.size(); ++i) {
+    SCOPED_TRACE(i);
+    eng::Object* 行 = 列表->child(i);
+    ASSERT_TRUE(行->active_self());
+    const size_t 前 = 组->child_count();
+    行->get<eng::UiButton>()->click();
+    ASSERT_EQ(组->child_count(), 前 + 1);
+    EXPECT_EQ(组->child(前)->name, 字典::怪物.find(static_cast<int>(i))->目标.get()->name);
+  }
+
+  按钮(*面板, "靶子")->click();
+  eng::Object* 靶 = nullptr;
+  for (const eng::Ref<eng::Object>& r : e.roots())
+    if (eng::Object* o = r.get(); o && o->name == "靶子" && o->active_self()) 靶 = o;
+  ASSERT_NE(靶, nullptr);
+  EXPECT_EQ(靶->position(), (eng::Vec3{2, 6, 0}));
+  app.run_seconds(0.5);
+  auto* a = 靶->get<敌人属性>();
+  const int 生命 = a->生命;
+  eng::send(靶, "生命变化", std::make_shared<伤害参数类>(50, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player));
+  EXPECT_LT(a->生命, 生命);
+  app.run_seconds(2);
+  EXPECT_EQ(靶->position(), (eng::Vec3{2, 6, 0})) << "it stands still";
+}
+
+}  // namespace
