@@ -80,7 +80,8 @@ inline constexpr eng::Message<> 刷新{"刷新"};
 /// devourer tells its parent too). Received by 敌人死亡后, 生物登记, 基地, 生物图标显示 and
 /// the behaviours that clean up on death.
 inline constexpr eng::Message<> 敌人死亡{"敌人死亡"};
-/// An ally has died: its attributes answer 敌人死亡 with this; received by 生物登记.
+/// An ally has died: received by 生物登记. The allies' attributes send it to their own
+/// object when they hear 敌人死亡.
 inline constexpr eng::Message<> 友方死亡{"友方死亡"};
 /// Roll the drop table now: sent by a dying enemy to its own object. Its receiver is the
 /// item drop table 物品掉落 that enemies, buildings and structures will carry; until that
