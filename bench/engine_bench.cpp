@@ -28,11 +28,13 @@ class Lifetime : public Comp<Lifetime> {
   }
 };
 
+inline constexpr Message<int> 设置子弹伤害{"设置子弹伤害"};
+
 class Stage : public Comp<Stage> {
  public:
   int hits = 0;
   void 设置子弹伤害(int d) { hits += d; }
-  static void messages(MessageTable& t) { t.on<&Stage::设置子弹伤害>("设置子弹伤害"); }
+  static void messages(MessageTable& t) { t.on<&Stage::设置子弹伤害>(::设置子弹伤害); }
 };
 
 class Gun : public Comp<Gun> {
@@ -42,7 +44,7 @@ class Gun : public Comp<Gun> {
     Object* t = load("基准/子弹");
     for (int i = 0; i < per_frame; ++i) {
       Object* b = instantiate(*t, {rng().range(-40.f, 40.f), rng().range(-40.f, 40.f), 0}, 0);
-      send(b, "设置子弹伤害", 1);
+      send(b, 设置子弹伤害, 1);
     }
   }
 };
@@ -101,6 +103,22 @@ static void BM_SendMessage(benchmark::State& st) {
   define_bullet();
   HeadlessApp app;
   Object* b = instantiate(*load("基准/子弹"), {0, 0, 0}, 0);
-  for (auto _ : st) benchmark::DoNotOptimize(send(b, "设置子弹伤害", 1));
+  for (auto _ : st) benchmark::DoNotOptimize(send(b, 设置子弹伤害, 1));
 }
 BENCHMARK(BM_SendMessage);
+
+// A name only known at run time: hashed on every send, still no lock.
+static void BM_SendDynamic(benchmark::State& st) {
+  class Door : public Comp<Door> {
+   public:
+    int n = 0;
+    void 开门() { ++n; }
+    static void messages(MessageTable& t) { t.on<&Door::开门>(Message<>{"开门"}); }
+  };
+  HeadlessApp app;
+  Object& o = app.engine().create("门");
+  o.add<Door>();
+  const std::string name = "开门";
+  for (auto _ : st) benchmark::DoNotOptimize(send_dynamic(&o, name));
+}
+BENCHMARK(BM_SendDynamic);

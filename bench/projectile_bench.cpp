@@ -16,6 +16,7 @@
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
 #include "game/combat/子弹飞行_追踪.h"
+#include "game/core/消息.h"
 #include "game/core/生物列表.h"
 #include "game/enemies/敌人属性.h"
 #include "game/core/物品缓存.h"
@@ -100,7 +101,7 @@ struct 场景 {
       eng::Object* o = 物品缓存::取_普通缓存组(t, at, {0, 0, angle}, nullptr);
       o->set_tag("友方子弹");
       o->set_layer(kLayer);
-      eng::send(o, "设置子弹伤害", 记录);
+      eng::send(o, 消息::设置子弹伤害, 记录);
     }
   }
 };

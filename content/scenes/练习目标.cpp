@@ -1,5 +1,6 @@
 #include "content/scenes/练习目标.h"
 
+#include "game/core/消息.h"
 #include "game/core/物理层.h"
 
 #include <cstdio>
@@ -115,7 +116,7 @@ class 练习目标控制 : public eng::Comp<练习目标控制> {
   static void 命中(eng::Object& t, int 伤害) {
     auto 记录 = std::make_shared<伤害参数类>(伤害, 伤害参数类型::物理伤害, eng::Ref<eng::Object>(),
                                           玩家状态::Player, t.ref(), 阵营::Player, t.position());
-    eng::send(&t, "生命变化", 记录);
+    eng::send(&t, 消息::生命变化, 记录);
   }
 
   void 刷新状态(const 敌人属性* a) {

@@ -7,6 +7,7 @@
 #include "game/combat/Buff基础.h"
 #include "engine/core/engine.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/物品缓存.h"
 #include "game/player/玩家状态.h"
@@ -72,7 +73,7 @@ class 调试子弹种类控制 : public eng::Comp<调试子弹种类控制> {
     eng::Object* 位置 = 在玩家处 ? 玩家 : 目标;
     if (!模板 || !位置) return;
     eng::Object* o = 物品缓存::取_普通缓存组(模板, 位置->position(), {}, nullptr);
-    if (o) eng::send(o, "设置子弹伤害", 记录(玩家, 目标));
+    if (o) eng::send(o, 消息::设置子弹伤害, 记录(玩家, 目标));
   }
 
   static void 施加Buff(std::string_view 路径, bool 在玩家处) {
@@ -92,7 +93,7 @@ class 调试子弹种类控制 : public eng::Comp<调试子弹种类控制> {
     if (!子弹) return;
     auto 记录 = std::make_shared<伤害参数类>(k伤害, 伤害参数类型::物理伤害, 玩家->ref(), 玩家状态::Player,
                                           目标 ? 目标->ref() : eng::Ref<eng::Object>(), 阵营::Player);
-    eng::send(子弹, "设置子弹伤害", 记录);
+    eng::send(子弹, 消息::设置子弹伤害, 记录);
   }
 };
 

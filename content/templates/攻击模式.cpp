@@ -8,6 +8,7 @@
 #include "engine/core/sprite.h"
 #include "game/core/伤害参数类.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 #include "game/player/玩家状态.h"
 
 namespace content {
@@ -21,7 +22,7 @@ constexpr int k召唤伤害 = 10;
 /// touches, then goes. A summoned one ("初始化" with a camp) builds its own record.
 class 调试子弹 : public eng::Comp<调试子弹, 子弹属性> {
  public:
-  static void messages(eng::MessageTable& t) { t.on<&调试子弹::初始化>("初始化"); }
+  static void messages(eng::MessageTable& t) { t.on<&调试子弹::初始化>(消息::初始化_阵营); }
 
   void 初始化(::阵营 阵营) {
     if (伤害参数) return;

@@ -17,6 +17,7 @@
 #include "game/combat/炮台_激光.h"
 #include "game/combat/发射器音效.h"
 #include "game/combat/炮台_维修站.h"
+#include "game/core/消息.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/播放音效.h"
 
@@ -51,7 +52,7 @@ eng::Object* 替身无人机::射击() {
   const float 角度 = std::atan2(-d.x, d.y) * 57.29577951f;
   eng::Object* b = eng::instantiate(*模板, self.position(), 角度);
   if (!b) return nullptr;
-  eng::send(b, "设置子弹伤害",
+  eng::send(b, 消息::设置子弹伤害,
             std::make_shared<伤害参数类>(伤害, 类型, self.ref(), 玩家状态::Player, t->ref(), 阵营));
   return b;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "game/core/伤害参数类.h"
 #include "game/combat/自动寻敌.h"
+#include "game/core/消息.h"
 
 namespace content {
 
@@ -40,7 +41,7 @@ class 替身无人机 : public eng::Comp<替身无人机> {
       : eng::Comp<替身无人机>(o), 阵营(o.阵营), 伤害(o.伤害), 类型(o.类型), 射程(o.射程), 射击间隔(o.射击间隔),
         移动速度(o.移动速度), 跟随距离(o.跟随距离), 子弹(o.子弹) {}
 
-  static void messages(eng::MessageTable& t) { t.on<&替身无人机::初始化>("初始化"); }
+  static void messages(eng::MessageTable& t) { t.on<&替身无人机::初始化>(消息::初始化_阵营); }
   /// The summoner's camp.
   void 初始化(::阵营 c) { 阵营 = c; }
   void on_first_run() override;

@@ -126,7 +126,7 @@ void ClipController::update(Animator& a, float dt) {
     playing_ = false;
   }
   a.set_float("time", normalized());
-  if (done) send(&a.object(), end_message);
+  if (done) send_dynamic(&a.object(), end_message);  // the name is the template's data
 }
 
 }  // namespace eng

@@ -106,7 +106,8 @@ struct has_messages<D, std::void_t<decltype(&D::messages)>> : std::true_type {};
 /// CRTP base of every component class: `class Foo : public eng::Comp<Foo> {}`,
 /// or `class Bar : public eng::Comp<Bar, Foo> {}` to derive from Foo.
 /// A class handling named messages declares
-/// `static void messages(eng::MessageTable& t) { t.on<&Foo::f>("名"); }`.
+/// `static void messages(eng::MessageTable& t) { t.on<&Foo::f>(名); }`, 名 being a
+/// declared eng::Message (engine/core/message.h).
 template <class D, class Base = Component>
 class Comp : public Base {
  public:

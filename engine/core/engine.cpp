@@ -83,10 +83,8 @@ Engine* Engine::current() { return g_current; }
 Object& Builder::child(Object& parent, std::string name) { return Engine::current()->create(std::move(name), &parent); }
 Ref<Object> Builder::load(std::string_view path) { return Ref<Object>(Engine::current()->load(path)); }
 
-int send(Object* o, std::string_view name) { return engine().send_id(o, msg_id(name), 0, nullptr); }
 int send_dynamic(Object* o, std::string_view name) {
-  MsgId id = find_msg_id(name);
-  return id ? engine().send_id(o, id, 0, nullptr) : 0;
+  return engine().send_id(o, msg_id(name), nullptr, nullptr, name);
 }
 
 // ---------------------------------------------------------------- dispatch lists
@@ -587,14 +585,16 @@ void Engine::apply_scene_load() {
 
 // ---------------------------------------------------------------- messages
 
-int Engine::send_id(Object* o, MsgId id, uint32_t arg_type, const void* arg) {
+int Engine::send_id(Object* o, MsgId id, ArgId arg_type, const void* arg, std::string_view name) {
   if (!o || id == 0) return 0;
   int count = 0;
   size_t n = o->comps_.size();
   for (size_t i = 0; i < n && i < o->comps_.size(); ++i) {
     Component* c = o->comps_[i];
     if (!c) continue;
-    if (const MessageEntry* e = c->type().messages.find(id, arg_type)) {
+    const MessageEntry* e = c->type().messages.find(id, arg_type);
+    // Names are compared too: another name that happens to hash to the same id is another message.
+    if (e && e->name == name) {
       e->thunk(c, arg);
       ++count;
     }

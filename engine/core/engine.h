@@ -130,7 +130,9 @@ class Engine {
   Event<int> scene_loaded;
 
   // ---- messages ----
-  int send_id(Object* o, MsgId id, uint32_t arg_type, const void* arg);
+  /// Calls the handler of (id, arg_type) on every component of o, in attach order, when
+  /// its registered name is `name`; returns the number of receivers.
+  int send_id(Object* o, MsgId id, ArgId arg_type, const void* arg, std::string_view name);
 
   // ---- internals used by components, routines and subsystems ----
   TimerId add_timer(Component* owner, double first, double period, bool repeat, std::function<void()> fn);
@@ -287,19 +289,18 @@ inline void destroy(Object* o) { engine().destroy(o); }
 inline void destroy(Object* o, double delay) { engine().destroy(o, delay); }
 inline void destroy(Component* c) { engine().destroy(c); }
 
-/// Sends a named message without argument; returns the number of receivers.
-int send(Object* o, std::string_view name);
-/// A message whose name is only known at run time; unknown names reach nobody.
-int send_dynamic(Object* o, std::string_view name);
-/// Sends a named message with one argument (matched by its exact type).
-template <class A>
-int send(Object* o, std::string_view name, const A& arg) {
-  if constexpr (std::is_convertible_v<const A&, std::string_view> && !std::is_same_v<A, std::string>) {
-    std::string s{std::string_view(arg)};
-    return engine().send_id(o, msg_id(name), arg_type_id<std::string>(), &s);
-  } else {
-    return engine().send_id(o, msg_id(name), arg_type_id<std::remove_cvref_t<A>>(), &arg);
-  }
+/// Sends a declared message without argument; returns the number of receivers.
+inline int send(Object* o, const Message<>& m) { return engine().send_id(o, m.id, nullptr, nullptr, m.name); }
+/// Sends a declared message with its argument, which must convert to the declared type
+/// (the handlers receive that type).
+template <class A, class T>
+  requires message_argument<T, A>
+int send(Object* o, const Message<A>& m, T&& arg) {
+  const A& a = std::forward<T>(arg);  // no copy when T already is A
+  return engine().send_id(o, m.id, arg_id<A>(), &a, m.name);
 }
+/// A message without argument whose name is only known at run time (content data); it
+/// reaches the handlers of the declared message of that name. Unknown names reach nobody.
+int send_dynamic(Object* o, std::string_view name);
 
 }  // namespace eng

@@ -2,69 +2,59 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <mutex>
-#include <string>
 #include <unordered_map>
 
 namespace eng {
 namespace {
-struct NameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
-};
-struct Interner {
+// Every name that has a handler somewhere, by id. Only handler tables write it, once per
+// component class; sends never look at it.
+struct NameRegistry {
   std::mutex m;
-  std::unordered_map<std::string, MsgId, NameHash, std::equal_to<>> ids;
-  std::deque<std::string> names{""};  // index = id; deque keeps references stable
+  std::unordered_map<MsgId, std::string_view> names;  // views of the declarations' literals
+  std::atomic<uint64_t> uses{0};
 };
-Interner& interner() {
-  static Interner i;
-  return i;
+NameRegistry& registry() {
+  static NameRegistry r;
+  return r;
+}
+
+// Entries are ordered by message id, then by the argument type's tag address.
+bool key_less(MsgId am, ArgId aa, MsgId bm, ArgId ba) {
+  if (am != bm) return am < bm;
+  return std::less<ArgId>()(aa, ba);
 }
 }  // namespace
 
-MsgId msg_id(std::string_view name) {
-  Interner& in = interner();
-  std::lock_guard lock(in.m);
-  auto it = in.ids.find(name);
-  if (it != in.ids.end()) return it->second;
-  MsgId id = static_cast<MsgId>(in.names.size());
-  in.names.emplace_back(name);
-  in.ids.emplace(std::string(name), id);
-  return id;
+void detail::register_msg_name(MsgId id, std::string_view name) {
+  NameRegistry& r = registry();
+  r.uses.fetch_add(1, std::memory_order_relaxed);
+  std::lock_guard lock(r.m);
+  auto [it, added] = r.names.emplace(id, name);
+  if (!added && it->second != name) {
+    std::fprintf(stderr, "message names \"%.*s\" and \"%.*s\" have the same id %u: rename one\n",
+                 int(it->second.size()), it->second.data(), int(name.size()), name.data(), unsigned(id));
+    std::abort();
+  }
 }
 
-MsgId find_msg_id(std::string_view name) {
-  Interner& in = interner();
-  std::lock_guard lock(in.m);
-  auto it = in.ids.find(name);
-  return it == in.ids.end() ? 0 : it->second;
-}
-
-std::string_view msg_name(MsgId id) {
-  Interner& in = interner();
-  std::lock_guard lock(in.m);
-  return id < in.names.size() ? std::string_view(in.names[id]) : std::string_view();
-}
-
-uint32_t detail::next_arg_type_id() {
-  static std::atomic<uint32_t> next{1};
-  return next++;
-}
+uint64_t msg_registry_uses() { return registry().uses.load(std::memory_order_relaxed); }
 
 void MessageTable::put(const MessageEntry& e) {
-  auto key = [](const MessageEntry& x) { return (uint64_t(x.msg) << 32) | x.arg; };
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), e,
-                             [&](const MessageEntry& a, const MessageEntry& b) { return key(a) < key(b); });
-  if (it != entries_.end() && key(*it) == key(e)) *it = e;
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), e, [](const MessageEntry& a, const MessageEntry& b) {
+    return key_less(a.msg, a.arg, b.msg, b.arg);
+  });
+  if (it != entries_.end() && it->msg == e.msg && it->arg == e.arg) *it = e;
   else entries_.insert(it, e);
 }
 
-const MessageEntry* MessageTable::find(MsgId msg, uint32_t arg) const {
-  uint64_t k = (uint64_t(msg) << 32) | arg;
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), k,
-                             [](const MessageEntry& a, uint64_t key) { return ((uint64_t(a.msg) << 32) | a.arg) < key; });
+const MessageEntry* MessageTable::find(MsgId msg, ArgId arg) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), msg, [arg](const MessageEntry& a, MsgId m) {
+    return key_less(a.msg, a.arg, m, arg);
+  });
   if (it != entries_.end() && it->msg == msg && it->arg == arg) return &*it;
   return nullptr;
 }

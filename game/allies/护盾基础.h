@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 #include "game/core/敌人种类_结构.h"
 
 class 护盾基础 : public eng::Comp<护盾基础> {
@@ -44,7 +45,7 @@ class 护盾基础 : public eng::Comp<护盾基础> {
   /// Copies the settings; a copy starts empty and finds its own volume.
   护盾基础(const 护盾基础& o);
 
-  static void messages(eng::MessageTable& t) { t.on<&护盾基础::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&护盾基础::生命变化>(消息::生命变化); }
 
   /// Takes the full size, shrinks to 0, takes the camp's tag and starts regenerating.
   void on_first_run() override;

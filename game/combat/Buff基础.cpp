@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/生物属性.h"
 
@@ -74,7 +75,7 @@ void Buff基础::加上(float 时间, int 层) {
   if (最大持续时间 > 0 && 当前持续时间 > 最大持续时间) 当前持续时间 = 最大持续时间;
   if (最大层数 > 0 && 当前层数 > 最大层数) 当前层数 = 最大层数;
   // 4.
-  eng::send(&object(), "刷新");
+  eng::send(&object(), 消息::刷新);
 }
 
 void Buff基础::初始化(eng::Object* 目标_, std::string 名称) {

@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
+#include "game/core/消息.h"
 #include "game/core/敌人种类_结构.h"
 
 class 生物属性;
@@ -48,7 +49,7 @@ class Buff基础 : public eng::Comp<Buff基础> {
   float 当前持续时间 = 0;
   int 当前层数 = 1;
 
-  static void messages(eng::MessageTable& t) { t.on<&Buff基础::刷新>("刷新"); }
+  static void messages(eng::MessageTable& t) { t.on<&Buff基础::刷新>(消息::刷新); }
 
   /// Applies the buff of 模板 to 目标: adds 层数 (0: the template's own) to the buff of
   /// that name the target already carries, or attaches a new instance, which starts

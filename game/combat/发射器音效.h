@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/message.h"
+#include "game/core/消息.h"
 
 class 发射器音效 : public eng::Comp<发射器音效> {
  public:
@@ -18,7 +19,7 @@ class 发射器音效 : public eng::Comp<发射器音效> {
   发射器音效() = default;
   explicit 发射器音效(std::string clip) : 音效(std::move(clip)) {}
 
-  static void messages(eng::MessageTable& t) { t.on<&发射器音效::播放>("播放"); }
+  static void messages(eng::MessageTable& t) { t.on<&发射器音效::播放>(消息::播放); }
 
   /// Plays the clip on the object's audio source (through a new sound player when missing).
   void 播放();

@@ -1,13 +1,14 @@
 #include "game/combat/子弹_导弹.h"
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 
 void 子弹_导弹::on_first_run() {
   after(飞行时间, [this] {
     if (是否穿透 || 已结束()) return;
     是否移动 = false;
     停止 = true;
-    eng::send(&object(), "阶段_后");
+    eng::send(&object(), 消息::阶段_后);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 #include "game/core/物理层.h"
 #include "engine/core/log.h"
 #include "game/core/自动销毁.h"
@@ -32,7 +33,7 @@ void 子弹_普通::on_first_run() {
   查找阶段(object(), 前, "前");
   查找阶段(object(), 中, "中");
   查找阶段(object(), 后, "后");
-  eng::send(&object(), "阶段_前");
+  eng::send(&object(), 消息::阶段_前);
   after(飞行时间, [this] { 飞行结束(); });
 }
 
@@ -57,13 +58,13 @@ void 子弹_普通::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) 
   if (!判断攻击(&other.object(), object().position(), 推力)) return;
   if (是否穿透) return;
   是否移动 = false;
-  eng::send(&object(), "阶段_后");
+  eng::send(&object(), 消息::阶段_后);
 }
 
 void 子弹_普通::飞行结束() {
   if (已结束_) return;
   if (飞行结束播放特效)
-    eng::send(&object(), "阶段_后");
+    eng::send(&object(), 消息::阶段_后);
   else {
     已结束_ = true;
     eng::destroy(&object());

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "game/combat/可交互物体标签.h"
+#include "game/core/消息.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
 
@@ -70,5 +71,5 @@ void 子弹_电流束::传递() {
   auto 记录 = std::make_shared<伤害参数类>(*伤害参数);
   记录->发射器 = object().ref();
   记录->目标 = 下一个->ref();
-  eng::send(副本, "设置子弹伤害", 记录);
+  eng::send(副本, 消息::设置子弹伤害, 记录);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/core/工具.h"
+#include "game/core/消息.h"
 #include "game/core/物品缓存.h"
 
 void 子弹_空对地导弹::on_first_run() {
@@ -70,7 +71,7 @@ eng::Routine 子弹_空对地导弹::流程() {
 
   if ((后段_ = 生成(后段, 落点_, object().angle()))) {
     后段_->set_active(true);
-    if (伤害参数) eng::send(后段_.get(), "设置子弹伤害", 伤害参数);
+    if (伤害参数) eng::send(后段_.get(), 消息::设置子弹伤害, 伤害参数);
   }
   co_await eng::wait(爆炸持续);
   eng::destroy(&object(), 0.1);

@@ -1,6 +1,7 @@
 #include "game/combat/子弹_黑洞.h"
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 #include "game/core/物理层.h"
 #include "game/combat/子弹_普通.h"
 
@@ -10,8 +11,8 @@ void 子弹_黑洞::on_first_run() {
   子弹_普通::查找阶段(object(), 前, "前");
   子弹_普通::查找阶段(object(), 中, "中");
   子弹_普通::查找阶段(object(), 后, "后");
-  eng::send(&object(), "阶段_前");
-  after(飞行时间, [this] { eng::send(&object(), "阶段_后"); });
+  eng::send(&object(), 消息::阶段_前);
+  after(飞行时间, [this] { eng::send(&object(), 消息::阶段_后); });
 }
 
 void 子弹_黑洞::阶段_前() {
@@ -30,7 +31,7 @@ void 子弹_黑洞::on_frame() {
 
 void 子弹_黑洞::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) {
   if (已触发_) return;
-  if (判断攻击(&other.object())) eng::send(&object(), "阶段_后");
+  if (判断攻击(&other.object())) eng::send(&object(), 消息::阶段_后);
 }
 
 void 子弹_黑洞::阶段_后() {

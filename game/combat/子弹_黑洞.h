@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 
 class 子弹_黑洞 : public eng::Comp<子弹_黑洞, 子弹属性> {
  public:
@@ -21,8 +22,8 @@ class 子弹_黑洞 : public eng::Comp<子弹_黑洞, 子弹属性> {
   eng::Ref<eng::Object> 后;
 
   static void messages(eng::MessageTable& t) {
-    t.on<&子弹_黑洞::阶段_前>("阶段_前");
-    t.on<&子弹_黑洞::阶段_后>("阶段_后");
+    t.on<&子弹_黑洞::阶段_前>(消息::阶段_前);
+    t.on<&子弹_黑洞::阶段_后>(消息::阶段_后);
   }
 
   /// Flies on the projectile layer: projectiles never touch each other.

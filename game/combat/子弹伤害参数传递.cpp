@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 
 namespace {
 
@@ -28,5 +29,5 @@ void 子弹伤害参数传递::设置子弹伤害(std::shared_ptr<伤害参数�
   }
   auto 副本 = std::make_shared<伤害参数类>(*伤害参数);
   副本->伤害 = 饱和取整(伤害倍数 * static_cast<float>(伤害参数->伤害) + static_cast<float>(伤害增加));
-  if (eng::Object* t = 传递目标.get()) eng::send(t, "设置子弹伤害", 副本);
+  if (eng::Object* t = 传递目标.get()) eng::send(t, 消息::设置子弹伤害, 副本);
 }

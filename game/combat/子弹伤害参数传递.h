@@ -8,6 +8,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 
 class 子弹伤害参数传递 : public eng::Comp<子弹伤害参数传递> {
  public:
@@ -17,7 +18,7 @@ class 子弹伤害参数传递 : public eng::Comp<子弹伤害参数传递> {
   /// The record received (unchanged).
   std::shared_ptr<伤害参数类> 伤害参数;
 
-  static void messages(eng::MessageTable& t) { t.on<&子弹伤害参数传递::设置子弹伤害>("设置子弹伤害"); }
+  static void messages(eng::MessageTable& t) { t.on<&子弹伤害参数传递::设置子弹伤害>(消息::设置子弹伤害); }
 
   /// Stores the record, tags its object by camp, and sends 传递目标 a copy whose
   /// 伤害 = trunc(伤害倍数 × 伤害 + 伤害增加) (single precision, saturated).

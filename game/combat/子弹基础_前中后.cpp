@@ -1,5 +1,6 @@
 #include "game/combat/子弹基础_前中后.h"
 
+#include "game/core/消息.h"
 #include "game/core/物理层.h"
 
 #include <string>
@@ -35,9 +36,9 @@ void 子弹基础_前中后::on_first_run() {
   找阶段(object(), 前, "前");
   找阶段(object(), 中, "中");
   找阶段(object(), 后, "后");
-  eng::send(&object(), "阶段_前");
+  eng::send(&object(), 消息::阶段_前);
   const float 寿命 = eng::rng().range(生命周期范围.x, 生命周期范围.y);
-  after(寿命, [this] { eng::send(&object(), "阶段_后"); });
+  after(寿命, [this] { eng::send(&object(), 消息::阶段_后); });
 }
 
 void 子弹基础_前中后::阶段_前() {
@@ -52,7 +53,7 @@ void 子弹基础_前中后::阶段_前() {
   if (eng::Object* r = 后.get()) r->set_active(false);
   if (eng::Object* m = 中.get()) m->set_active(false);
   after(前段延迟 - 0.01, [this] {
-    if (!已结束_) eng::send(&object(), "阶段_中");
+    if (!已结束_) eng::send(&object(), 消息::阶段_中);
   });
 }
 
@@ -67,7 +68,7 @@ void 子弹基础_前中后::阶段_中() {
 
 void 子弹基础_前中后::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) {
   if (是否穿透 || 已结束_) return;
-  if (判断攻击(&other.object())) eng::send(&object(), "阶段_后");
+  if (判断攻击(&other.object())) eng::send(&object(), 消息::阶段_后);
 }
 
 void 子弹基础_前中后::阶段_后() {
@@ -96,9 +97,9 @@ void 子弹基础_前中后::阶段_后() {
                         : std::make_shared<伤害参数类>(0, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
     记录->发射器 = object().ref();
     auto 自身记录 = 伤害参数;
-    eng::send(&object(), "设置子弹伤害", 记录);
+    eng::send(&object(), 消息::设置子弹伤害, 记录);
     伤害参数 = 自身记录;  // the projectile keeps its own record
-    eng::send(&object(), "攻击");
+    eng::send(&object(), 消息::攻击);
     start(等待攻击结束());
     return;
   }

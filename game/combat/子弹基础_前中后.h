@@ -15,6 +15,7 @@
 #include "engine/core/physics.h"
 #include "engine/core/routine.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 
 class 子弹基础_前中后 : public eng::Comp<子弹基础_前中后, 子弹属性> {
  public:
@@ -34,9 +35,9 @@ class 子弹基础_前中后 : public eng::Comp<子弹基础_前中后, 子弹�
   static constexpr double 最长攻击等待 = 10.0;
 
   static void messages(eng::MessageTable& t) {
-    t.on<&子弹基础_前中后::阶段_前>("阶段_前");
-    t.on<&子弹基础_前中后::阶段_中>("阶段_中");
-    t.on<&子弹基础_前中后::阶段_后>("阶段_后");
+    t.on<&子弹基础_前中后::阶段_前>(消息::阶段_前);
+    t.on<&子弹基础_前中后::阶段_中>(消息::阶段_中);
+    t.on<&子弹基础_前中后::阶段_后>(消息::阶段_后);
   }
 
   void on_first_run() override;

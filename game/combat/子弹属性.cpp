@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "game/combat/可交互物体标签.h"
+#include "game/core/消息.h"
 #include "game/player/玩家状态.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool 子弹属性::判断攻击(eng::Object* 目标, eng::Vec3 判断点, float 
   if (r.方式 == 投递::玩家)
     玩家状态::生命变化(*副本);  // the player's own intake works on a copy of what it is given
   else
-    eng::send(目标, "生命变化", 副本);
+    eng::send(目标, 消息::生命变化, 副本);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 
 class 子弹属性 : public eng::Comp<子弹属性> {
  public:
@@ -31,7 +32,7 @@ class 子弹属性 : public eng::Comp<子弹属性> {
   /// projectile's record in place never reaches another projectile.
   子弹属性(const 子弹属性& o);
 
-  static void messages(eng::MessageTable& t) { t.on<&子弹属性::设置子弹伤害>("设置子弹伤害"); }
+  static void messages(eng::MessageTable& t) { t.on<&子弹属性::设置子弹伤害>(消息::设置子弹伤害); }
 
   /// Stores the record (shared, not copied) and takes the camp's tag: Player
   /// gives "友方子弹" / "友方", 敌人 gives "敌人子弹" / "敌人" by object kind;

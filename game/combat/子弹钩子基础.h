@@ -8,13 +8,14 @@
 #include "engine/core/event.h"
 #include "engine/core/message.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 
 class 子弹钩子基础 : public eng::Comp<子弹钩子基础> {
  public:
   /// The record of the projectile, unchanged.
   std::shared_ptr<伤害参数类> 伤害参数;
 
-  static void messages(eng::MessageTable& t) { t.on<&子弹钩子基础::设置子弹伤害>("设置子弹伤害"); }
+  static void messages(eng::MessageTable& t) { t.on<&子弹钩子基础::设置子弹伤害>(消息::设置子弹伤害); }
 
   virtual void 设置子弹伤害(std::shared_ptr<伤害参数类> 参数) { 伤害参数 = std::move(参数); }
   /// Subscribes 事件 to 列表 (tied to this component); true when subscribed.

@@ -9,6 +9,7 @@
 #include "game/combat/可交互物体标签.h"
 #include "game/combat/攻击方式接口.h"
 #include "game/combat/炮台攻击事件.h"
+#include "game/core/消息.h"
 
 攻击方式::攻击方式(const 攻击方式& o)
     : eng::Comp<攻击方式>(o),
@@ -78,6 +79,6 @@ void 攻击方式::连接武器槽(const eng::Object* 发射器, eng::Ref<eng::C
 void 攻击方式::发送攻击事件(eng::Object* 发射器, const eng::Ref<eng::Object>& 子弹, const eng::Ref<eng::Component>& 槽) {
   if (!发射器) return;
   const 炮台攻击事件 事件(发射器->ref(), 子弹);
-  eng::send(发射器, "事件", 事件);
+  eng::send(发射器, 消息::事件, 事件);
   if (auto* s = dynamic_cast<武器槽接口*>(槽.get())) s->事件(事件);
 }

@@ -23,6 +23,7 @@
 #include "engine/core/routine.h"
 #include "game/core/伤害参数类.h"
 #include "game/combat/芯片强化参数.h"
+#include "game/core/消息.h"
 
 class 攻击方式 : public eng::Comp<攻击方式>, public std::enable_shared_from_this<攻击方式> {
  public:
@@ -37,8 +38,8 @@ class 攻击方式 : public eng::Comp<攻击方式>, public std::enable_shared_f
   攻击方式(const 攻击方式& o);
 
   static void messages(eng::MessageTable& t) {
-    t.on<&攻击方式::设置子弹伤害>("设置子弹伤害");
-    t.on<&攻击方式::攻击>("攻击");
+    t.on<&攻击方式::设置子弹伤害>(消息::设置子弹伤害);
+    t.on<&攻击方式::攻击>(消息::攻击);
   }
 
   /// Stores the record (shared with the sender, not copied).

@@ -1,6 +1,7 @@
 #include "game/combat/攻击方式_召唤.h"
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 #include "game/core/物品缓存.h"
 
 攻击方式_召唤::攻击方式_召唤(const 攻击方式_召唤& o)
@@ -22,9 +23,9 @@ eng::Routine 攻击方式_召唤::召唤_全部() {
     eng::Object* 模板 = i < 召唤.size() ? 召唤[i].get() : nullptr;
     eng::Object* o = 物品缓存::取_普通缓存组(模板, L->position(), eng::Vec3{0, 0, L->angle()}, nullptr);
     if (!o) continue;
-    eng::send(L, "播放");
+    eng::send(L, 消息::播放);
     召唤物.push_back(o->ref());
-    eng::send(o, "初始化", 阵营);
+    eng::send(o, 消息::初始化_阵营, 阵营);
     o->set_local_scale(L->world_scale());
   }
 }

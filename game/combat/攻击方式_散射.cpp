@@ -1,6 +1,7 @@
 #include "game/combat/攻击方式_散射.h"
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 #include "game/core/物品缓存.h"
 
 攻击方式_散射::攻击方式_散射(const 攻击方式_散射& o)
@@ -71,14 +72,14 @@ int 攻击方式_散射::偏移(int i) const {
 void 攻击方式_散射::散射弹幕_单次() {
   eng::Object* L = 记录发射器();
   if (!L) return;
-  eng::send(L, "播放");
+  eng::send(L, 消息::播放);
   for (int i = 0; i < 弹幕数; ++i) {
     // Only the z angle: objects turn about z in the play plane.
     const eng::Vec3 欧拉{0, 0, L->angle() + static_cast<float>(偏移(i))};
     eng::Object* b = 物品缓存::取_普通缓存组(子弹.get(), L->position(), 欧拉, nullptr);
     if (!b) continue;
     按阵营标记(*b, 伤害参数->阵营);
-    eng::send(b, "设置子弹伤害", 芯片加成副本(*伤害参数, 芯片参数.get()));
+    eng::send(b, 消息::设置子弹伤害, 芯片加成副本(*伤害参数, 芯片参数.get()));
     b->set_active(true);
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/noise.h"
 #include "game/combat/攻击方式接口.h"
+#include "game/core/消息.h"
 #include "game/core/物品缓存.h"
 
 攻击方式_连射::攻击方式_连射(const 攻击方式_连射& o)
@@ -114,7 +115,7 @@ eng::Routine 攻击方式_连射::连射弹幕_定点发射() {
     eng::Object* b = 物品缓存::取_普通缓存组(子弹.get(), L->position(), 角度, nullptr);
     if (!b) continue;
     按阵营标记(*b, 伤害参数->阵营);
-    eng::send(b, "设置子弹伤害", std::make_shared<伤害参数类>(*伤害参数));
+    eng::send(b, 消息::设置子弹伤害, std::make_shared<伤害参数类>(*伤害参数));
     b->set_active(true);
   }
 }
@@ -146,9 +147,9 @@ bool 攻击方式_连射::生成子弹() {
   角度 = eng::Vec3{0, 0, L->angle() + 振动偏移(*L)};
   eng::Object* b = 物品缓存::取_普通缓存组(子弹.get(), L->position(), 角度, nullptr);
   if (!b) return true;
-  eng::send(L, "播放");
+  eng::send(L, 消息::播放);
   按阵营标记(*b, 伤害参数->阵营);
-  eng::send(b, "设置子弹伤害", 芯片加成副本(*伤害参数, 芯片参数.get()));
+  eng::send(b, 消息::设置子弹伤害, 芯片加成副本(*伤害参数, 芯片参数.get()));
   b->set_active(true);
   return true;
 }

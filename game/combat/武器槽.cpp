@@ -10,6 +10,7 @@
 #include "engine/core/ui_widgets.h"
 #include "game/combat/自动寻敌.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/表现端口.h"
 
@@ -128,7 +129,7 @@ void 武器槽::芯片注册(eng::Object& 芯片, const 芯片强化参数& 参�
 void 武器槽::事件(const 炮台攻击事件& e) {
   const auto 快照 = 芯片组;
   for (const auto& r : 快照)
-    if (eng::Object* c = r.get(); c && !c->destroyed_pending()) eng::send(c, "事件", e);
+    if (eng::Object* c = r.get(); c && !c->destroyed_pending()) eng::send(c, 消息::事件, e);
 }
 
 属性加成* 武器槽::槽_僚机加成() {
@@ -164,7 +165,7 @@ eng::Object* 武器槽::创建配件(int ID) {
   if (!o) return nullptr;
   o->set_local_position({0, 0, 0});
   o->set_local_angle(0);
-  eng::send(o, "初始化");
+  eng::send(o, 消息::初始化);
   o->name = std::to_string(ID);
   return o;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "game/combat/芯片强化参数.h"
+#include "game/core/消息.h"
 
 /// How a chip reports itself to its weapon slot for the current period. The weapon slot
 /// implements it next to 武器槽接口.
@@ -28,7 +29,7 @@ class 炮台升级芯片_基础 : public eng::Comp<炮台升级芯片_基础> {
   /// Copies the parameters; a copy links its own slot on "初始化".
   炮台升级芯片_基础(const 炮台升级芯片_基础& o) : eng::Comp<炮台升级芯片_基础>(o), 参数(o.参数) {}
 
-  static void messages(eng::MessageTable& t) { t.on<&炮台升级芯片_基础::初始化>("初始化"); }
+  static void messages(eng::MessageTable& t) { t.on<&炮台升级芯片_基础::初始化>(消息::初始化); }
 
   /// 槽 = the parent's slot; then registers now and every attribute period. A chip whose
   /// parent carries no slot does not register.

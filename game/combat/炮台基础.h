@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式接口.h"
+#include "game/core/消息.h"
 
 class 属性加成;
 
@@ -56,7 +57,7 @@ class 炮台基础 : public eng::Comp<炮台基础>, public 炮台接口 {
   /// Copies the settings; a copy links its slot and starts its timers itself.
   炮台基础(const 炮台基础& o);
 
-  static void messages(eng::MessageTable& t) { t.on<&炮台基础::初始化>("初始化"); }
+  static void messages(eng::MessageTable& t) { t.on<&炮台基础::初始化>(消息::初始化); }
 
   /// The kind's set-up of its attack (sent by the slot right after it creates the turret).
   virtual void 初始化() {}

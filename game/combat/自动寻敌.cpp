@@ -1,6 +1,7 @@
 #include "game/combat/自动寻敌.h"
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
 
@@ -118,7 +119,7 @@ void 自动寻找目标攻击::on_physics_step() {
   自动寻敌::on_physics_step();
   if (存活(目标) && 攻击状态) {
     攻击状态 = false;
-    eng::send(&object(), "攻击");
+    eng::send(&object(), 消息::攻击);
     after(攻击间隔, [this] { 攻击状态 = true; });
   }
 }

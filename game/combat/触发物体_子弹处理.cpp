@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "game/core/伤害参数类.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool 触发物体_子弹处理::偏转(eng::Object& 物体) {
     if (!参数) continue;
     // In place: every holder of this record now deals the player's hits.
     参数->阵营 = 阵营::Player;
-    eng::send(&物体, "设置子弹伤害", 参数);
+    eng::send(&物体, 消息::设置子弹伤害, 参数);
     switch (r->方式) {
       case 偏转方式::掉头:
         物体.set_angle(物体.angle() + 180.0f);
@@ -94,7 +95,7 @@ bool 触发物体_子弹处理::偏转(eng::Object& 物体) {
         break;
       case 偏转方式::重新初始化:
         if (r->初始化) r->初始化(*c);
-        else eng::send(&物体, "设置子弹伤害", 参数);
+        else eng::send(&物体, 消息::设置子弹伤害, 参数);
         break;
     }
     偏转了 = true;

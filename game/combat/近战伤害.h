@@ -18,6 +18,7 @@
 #include "game/core/伤害参数类.h"
 #include "game/combat/判断攻击成功事件基础.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 
 class 近战伤害 : public eng::Comp<近战伤害, 子弹属性> {
  public:
@@ -57,7 +58,7 @@ class 近战伤害 : public eng::Comp<近战伤害, 子弹属性> {
   eng::Ref<eng::Object> 攻击的物体;
 
   static void messages(eng::MessageTable& t) {
-    t.on<&近战伤害::取攻击判定成功事件>("取攻击判定成功事件");
+    t.on<&近战伤害::取攻击判定成功事件>(消息::取攻击判定成功事件);
   }
 
   /// Offers 攻击判定成功事件 to a spawn-on-hit hook on the same object (when none was offered yet).

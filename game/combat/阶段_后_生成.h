@@ -6,6 +6,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 
 class 阶段_后_生成 : public eng::Comp<阶段_后_生成, 子弹属性> {
  public:
@@ -14,7 +15,7 @@ class 阶段_后_生成 : public eng::Comp<阶段_后_生成, 子弹属性> {
   /// Also end the projectile.
   bool 结束子弹 = true;
 
-  static void messages(eng::MessageTable& t) { t.on<&阶段_后_生成::阶段_后>("阶段_后"); }
+  static void messages(eng::MessageTable& t) { t.on<&阶段_后_生成::阶段_后>(消息::阶段_后); }
 
   /// At most once.
   virtual void 阶段_后();

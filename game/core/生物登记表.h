@@ -9,6 +9,7 @@
 #include "engine/core/message.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "game/core/消息.h"
 
 enum class 生物类型 : int { 召唤物 = 0 };
 
@@ -39,7 +40,7 @@ class 生物登记 : public eng::Comp<生物登记> {
   void 友方死亡();
 
   static void messages(eng::MessageTable& t) {
-    t.on<&生物登记::敌人死亡>("敌人死亡");
-    t.on<&生物登记::友方死亡>("友方死亡");
+    t.on<&生物登记::敌人死亡>(消息::敌人死亡);
+    t.on<&生物登记::友方死亡>(消息::友方死亡);
   }
 };

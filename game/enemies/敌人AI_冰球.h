@@ -14,6 +14,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人AI_基础.h"
 
 class 敌人AI_冰球 : public eng::Comp<敌人AI_冰球, 敌人AI_基础> {
@@ -65,7 +66,7 @@ class 敌人AI_冰球 : public eng::Comp<敌人AI_冰球, 敌人AI_基础> {
   /// Offspring left by a death at that size ratio (may be 0 or negative: none).
   static int 死亡分裂数(float 体型比例);
 
-  static void messages(eng::MessageTable& t) { t.on<&敌人AI_冰球::敌人死亡>("敌人死亡"); }
+  static void messages(eng::MessageTable& t) { t.on<&敌人AI_冰球::敌人死亡>(消息::敌人死亡); }
 
  private:
   /// count offspring around the ball, instance i turned (360 div count) × i, flung along its up.

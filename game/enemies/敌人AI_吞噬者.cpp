@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/enemies/敌人属性.h"
@@ -81,5 +82,5 @@ void 敌人AI_吞噬者::敌人死亡() {
     if (!已结束(*c)) return;
   }
   父->set_position(object().position());
-  eng::send(父, "敌人死亡");
+  eng::send(父, 消息::敌人死亡);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/message.h"
 #include "engine/core/object.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人AI_基础.h"
 
 enum class 部位类型 : int { 头部 = 0, 身体 = 1 };
@@ -44,7 +45,7 @@ class 敌人AI_吞噬者 : public eng::Comp<敌人AI_吞噬者, 敌人AI_基础>
   /// Becomes the head: the boss icon and the head's look.
   void 成为头部();
 
-  static void messages(eng::MessageTable& t) { t.on<&敌人AI_吞噬者::敌人死亡>("敌人死亡"); }
+  static void messages(eng::MessageTable& t) { t.on<&敌人AI_吞噬者::敌人死亡>(消息::敌人死亡); }
 
  private:
   void 头部移动(eng::Object* 目标);

@@ -9,6 +9,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人AI_基础.h"
 
 class 敌人AI_自爆虫 : public eng::Comp<敌人AI_自爆虫, 敌人AI_基础> {
@@ -32,7 +33,7 @@ class 敌人AI_自爆虫 : public eng::Comp<敌人AI_自爆虫, 敌人AI_基础>
   /// Its explosion has been created.
   bool 已爆炸() const { return 状态_.爆炸; }
 
-  static void messages(eng::MessageTable& t) { t.on<&敌人AI_自爆虫::敌人死亡>("敌人死亡"); }
+  static void messages(eng::MessageTable& t) { t.on<&敌人AI_自爆虫::敌人死亡>(消息::敌人死亡); }
 
  private:
   /// Stops, lets go of the explosion object and starts swelling.

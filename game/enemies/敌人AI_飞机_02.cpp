@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/core/消息.h"
 #include "game/core/物体相关处理.h"
 
 namespace {
@@ -59,5 +60,5 @@ void 敌人AI_飞机_02::攻击() {
   // A snapshot: a receiver may change the list (destroying itself or a sibling).
   const std::vector<eng::Ref<eng::Object>> 本次 = 发射器组;
   for (const eng::Ref<eng::Object>& r : 本次)
-    if (eng::Object* o = r.get(); o && !o->destroyed_pending()) eng::send(o, "攻击");
+    if (eng::Object* o = r.get(); o && !o->destroyed_pending()) eng::send(o, 消息::攻击);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/message.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人刷新_生成.h"
 
 class 敌人刷新_生成组件 : public eng::Comp<敌人刷新_生成组件> {
@@ -31,12 +32,12 @@ class 敌人刷新_生成组件 : public eng::Comp<敌人刷新_生成组件> {
 
   static void messages(eng::MessageTable& t) {
     using C = 敌人刷新_生成组件;
-    t.on<static_cast<void (C::*)()>(&C::刷怪一次)>("刷怪一次");
-    t.on<static_cast<void (C::*)(eng::Vec3)>(&C::刷怪一次)>("刷怪一次");
-    t.on<static_cast<void (C::*)()>(&C::刷怪一轮次)>("刷怪一轮次");
-    t.on<static_cast<void (C::*)(eng::Vec3)>(&C::刷怪一轮次)>("刷怪一轮次");
-    t.on<static_cast<void (C::*)()>(&C::开启持续刷怪)>("开启持续刷怪");
-    t.on<static_cast<void (C::*)(eng::Vec3)>(&C::开启持续刷怪)>("开启持续刷怪");
-    t.on<&C::关闭持续刷怪>("关闭持续刷怪");
+    t.on<static_cast<void (C::*)()>(&C::刷怪一次)>(消息::刷怪一次);
+    t.on<static_cast<void (C::*)(eng::Vec3)>(&C::刷怪一次)>(消息::刷怪一次_位置);
+    t.on<static_cast<void (C::*)()>(&C::刷怪一轮次)>(消息::刷怪一轮次);
+    t.on<static_cast<void (C::*)(eng::Vec3)>(&C::刷怪一轮次)>(消息::刷怪一轮次_位置);
+    t.on<static_cast<void (C::*)()>(&C::开启持续刷怪)>(消息::开启持续刷怪);
+    t.on<static_cast<void (C::*)(eng::Vec3)>(&C::开启持续刷怪)>(消息::开启持续刷怪_位置);
+    t.on<&C::关闭持续刷怪>(消息::关闭持续刷怪);
   }
 };

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "game/core/伤害计算.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
@@ -152,7 +153,7 @@ void 敌人属性::敌人结束() {
   // 1. On a one-off player at the enemy's place, so its removal does not cut the sound short.
   if (播放音效.get() && !死亡音效.empty()) 表现::端口().播放一次音效(&自身, 死亡音效);
   // 2. The item drop rolls its table.
-  eng::send(&自身, "掉落");
+  eng::send(&自身, 消息::掉落);
   // 3. The death effect stays where it is when the enemy goes.
   eng::Object* 特效 = nullptr;
   for (const eng::Ref<eng::Object>& 子 : 自身.children())
@@ -165,7 +166,7 @@ void 敌人属性::敌人结束() {
     特效->set_parent(nullptr, true);
   }
   // 4.
-  eng::send(&自身, "敌人死亡");
+  eng::send(&自身, 消息::敌人死亡);
   // 5.
   eng::destroy(&自身);
 }

@@ -18,6 +18,7 @@
 #include "engine/core/message.h"
 #include "game/core/伤害参数类.h"
 #include "game/core/事件记录.h"
+#include "game/core/消息.h"
 #include "game/core/生物属性.h"
 #include "game/enemies/敌人属性加成类.h"
 #include "game/core/敌人种类_结构.h"
@@ -108,8 +109,8 @@ class 敌人属性 : public eng::Comp<敌人属性, 生物属性> {
   bool 已结束() const { return 标记_.结束; }
 
   static void messages(eng::MessageTable& t) {
-    t.on<&敌人属性::生命变化>("生命变化");
-    t.on<&敌人属性::生命回复>("生命回复");
+    t.on<&敌人属性::生命变化>(消息::生命变化);
+    t.on<&敌人属性::生命回复>(消息::生命回复);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
+#include "game/core/消息.h"
 
 /// Sends the message 函数名称 to each object of 物体.
 struct 敌人死亡后_运行物体指定函数 {
@@ -54,5 +55,5 @@ class 敌人死亡后 : public eng::Comp<敌人死亡后> {
   /// Runs the actions now: create, activate, send, raise 事件, destroy, spawn (in that order).
   void 执行();
 
-  static void messages(eng::MessageTable& t) { t.on<&敌人死亡后::敌人死亡>("敌人死亡"); }
+  static void messages(eng::MessageTable& t) { t.on<&敌人死亡后::敌人死亡>(消息::敌人死亡); }
 };

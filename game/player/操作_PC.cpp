@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/player/操作.h"
@@ -74,6 +75,6 @@ bool 操作_PC::拾取物品(eng::Vec2 屏幕坐标) {
   if (!v) return false;
   eng::Object& o = v->object();
   if (o.tag() != "道具箱") return false;
-  eng::send(&o, "拾取");
+  eng::send(&o, 消息::拾取);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/message.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/物体相关处理.h"
 #include "game/core/生物列表.h"
@@ -18,8 +19,8 @@
 #include "game/player/加载机型.h"
 
 void 玩家状态::messages(eng::MessageTable& t) {
-  t.on<&玩家状态::受到伤害>("生命变化");
-  t.on<&玩家状态::检测是否升级>("检测是否升级");
+  t.on<&玩家状态::受到伤害>(消息::生命变化);
+  t.on<&玩家状态::检测是否升级>(消息::检测是否升级);
 }
 
 // ---- creation and timers ----
@@ -155,7 +156,7 @@ void 玩家状态::检测是否升级() {
 
 void 玩家状态::获得经验(int val) {
   经验 = eng::sat_int(static_cast<int64_t>(经验) + val);
-  if (eng::Object* p = Player.get()) eng::send(p, "检测是否升级");
+  if (eng::Object* p = Player.get()) eng::send(p, 消息::检测是否升级);
 }
 
 // ---- difficulty and threat ----
@@ -183,7 +184,7 @@ namespace {
 /// Tells a passive item's object that its quantity changed (it destroys itself at 0).
 void 刷新道具对象(int ID) {
   if (eng::Ref<eng::Object>* r = 玩家状态::被动道具追踪.find(ID))
-    if (eng::Object* o = r->get()) eng::send(o, "刷新道具数量");
+    if (eng::Object* o = r->get()) eng::send(o, 消息::刷新道具数量);
 }
 }  // namespace
 

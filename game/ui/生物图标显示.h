@@ -16,6 +16,7 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/ui_widgets.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 
 class 生物图标显示 : public eng::Comp<生物图标显示> {
@@ -71,8 +72,8 @@ class 生物图标显示 : public eng::Comp<生物图标显示> {
   static float 血量填充(float 生命, float 最大血量);
 
   static void messages(eng::MessageTable& t) {
-    t.on<&生物图标显示::敌人死亡>("敌人死亡");
-    t.on<&生物图标显示::设置最大血量>("设置最大血量");
+    t.on<&生物图标显示::敌人死亡>(消息::敌人死亡);
+    t.on<&生物图标显示::设置最大血量>(消息::设置最大血量);
   }
 
  private:

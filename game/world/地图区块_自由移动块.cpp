@@ -3,11 +3,12 @@
 #include "engine/core/message.h"
 #include "engine/core/object.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/world/地图边界限制.h"
 
 void 地图区块_自由移动块::messages(eng::MessageTable& t) {
-  t.on<&地图区块_自由移动块::进入区块>("进入区块");
-  t.on<&地图区块_自由移动块::离开区块>("离开区块");
+  t.on<&地图区块_自由移动块::进入区块>(消息::进入区块);
+  t.on<&地图区块_自由移动块::离开区块>(消息::离开区块);
 }
 
 void 地图区块_自由移动块::on_first_run() {

@@ -8,12 +8,13 @@
 #include "engine/core/message.h"
 #include "game/core/伤害参数类.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/player/玩家状态.h"
 #include "game/world/区块.h"
 
 void 地图边界限制::messages(eng::MessageTable& t) {
-  t.on<&地图边界限制::判断是否超出>("判断是否超出");
+  t.on<&地图边界限制::判断是否超出>(消息::判断是否超出);
 }
 
 void 地图边界限制::on_create() {

@@ -2,10 +2,11 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/message.h"
+#include "game/core/消息.h"
 
 class 基地 : public eng::Comp<基地> {
  public:
   /// The base has fallen: the run ends.
   void 敌人死亡();
-  static void messages(eng::MessageTable& t) { t.on<&基地::敌人死亡>("敌人死亡"); }
+  static void messages(eng::MessageTable& t) { t.on<&基地::敌人死亡>(消息::敌人死亡); }
 };

@@ -3,6 +3,7 @@
 // entering and on leaving, and it then runs the after-death procedure.
 #pragma once
 #include "engine/core/message.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人死亡后.h"
 
 class 玩家触发事件 : public eng::Comp<玩家触发事件, 敌人死亡后> {
@@ -13,5 +14,5 @@ class 玩家触发事件 : public eng::Comp<玩家触发事件, 敌人死亡后>
   void on_first_run() override;
   void 进入触发区();
 
-  static void messages(eng::MessageTable& t) { t.on<&玩家触发事件::进入触发区>("进入触发区"); }
+  static void messages(eng::MessageTable& t) { t.on<&玩家触发事件::进入触发区>(消息::进入触发区); }
 };

@@ -12,6 +12,7 @@
 #include "content/templates/敌人_特殊类.h"
 #include "engine/core/ui_widgets.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 #include "game/ui/游戏说明书.h"
 #include "game/ui/界面构建.h"
@@ -103,7 +104,7 @@ TEST_F(说明书与调试测试, EveryEnemyRowSpawnsItsEnemyAndTheDummyTakesHits
   app.run_seconds(0.5);
   auto* a = 靶->get<敌人属性>();
   const int 生命 = a->生命;
-  eng::send(靶, "生命变化", std::make_shared<伤害参数类>(50, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player));
+  eng::send(靶, 消息::生命变化, std::make_shared<伤害参数类>(50, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player));
   EXPECT_LT(a->生命, 生命);
   app.run_seconds(2);
   EXPECT_EQ(靶->position(), (eng::Vec3{2, 6, 0})) << "it stands still";

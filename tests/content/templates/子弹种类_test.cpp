@@ -18,6 +18,7 @@
 #include "game/combat/子弹_黑洞.h"
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/combat/近战伤害.h"
+#include "game/core/消息.h"
 #include "tests/game/core/游戏测试夹具.h"
 
 namespace {
@@ -26,7 +27,7 @@ class 受击 : public eng::Comp<受击> {
  public:
   int 次数 = 0;
   int 总伤害 = 0;
-  static void messages(eng::MessageTable& t) { t.on<&受击::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&受击::生命变化>(消息::生命变化); }
   void 生命变化(std::shared_ptr<伤害参数类> p) {
     ++次数;
     总伤害 += p->伤害;
@@ -58,7 +59,7 @@ struct 子弹模板测试 : 游戏测试 {
     o->set_tag(c == 阵营::敌人 ? "敌人子弹" : "友方子弹");
     auto 记录 = std::make_shared<伤害参数类>(伤害, 伤害参数类型::物理伤害, L->ref(), nullptr,
                                           目标 ? 目标->ref() : eng::Ref<eng::Object>(), c);
-    eng::send(o, "设置子弹伤害", 记录);
+    eng::send(o, 消息::设置子弹伤害, 记录);
     return o;
   }
 };

@@ -10,6 +10,7 @@
 #include "content/templates/敌人_射击类.h"
 #include "engine/core/physics.h"
 #include "game/combat/自动寻敌.h"
+#include "game/core/消息.h"
 #include "game/core/物理层.h"
 #include "game/enemies/敌人AI_基础.h"
 #include "game/enemies/敌人属性.h"
@@ -88,7 +89,7 @@ TEST_F(射击类敌人模板测试, EachEntersPlayIsFoundByATurretSearchAndTakes
     const int 生命 = a->生命;
     eng::Object* b = 物品缓存::取_普通缓存组(eng::load(content::k普通子弹), 炮台.position(), {0, 0, 90});
     ASSERT_NE(b, nullptr);
-    eng::send(b, "设置子弹伤害",
+    eng::send(b, 消息::设置子弹伤害,
               std::make_shared<伤害参数类>(100, 伤害参数类型::物理伤害, 炮台.ref(), 玩家->ref(), nullptr, 阵营::Player));
     b->set_active(true);
     eng::Ref<敌人属性> 属性(a);

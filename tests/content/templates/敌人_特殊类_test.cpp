@@ -11,6 +11,7 @@
 #include "engine/core/physics.h"
 #include "game/combat/子弹属性.h"
 #include "game/combat/近战伤害.h"
+#include "game/core/消息.h"
 #include "game/core/物理层.h"
 #include "game/core/生物列表.h"
 #include "game/enemies/敌人AI_冰球.h"
@@ -42,7 +43,7 @@ struct 特殊敌人模板测试 : 游戏测试 {
 
   static void 击杀(eng::Object& o) {
     auto hit = std::make_shared<伤害参数类>(999999, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
-    eng::send(&o, "生命变化", hit);
+    eng::send(&o, 消息::生命变化, hit);
   }
 
   bool 已登记(eng::Object* o) const {

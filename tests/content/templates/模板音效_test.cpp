@@ -14,6 +14,7 @@
 #include "engine/core/audio.h"
 #include "game/combat/发射器音效.h"
 #include "game/combat/炮台_激光.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 #include "game/ui/播放音效.h"
 #include "tests/game/core/游戏测试夹具.h"
@@ -86,7 +87,7 @@ TEST_F(模板音效测试, EveryEnemyIsHeardWhenHurtAndItsDeathSoundOutlivesIt) 
     EXPECT_EQ(s, p->播放器.get()) << "the attributes play through the enemy's sound player";
 
     const int 前 = a->生命;
-    eng::send(&身, "生命变化", 一击(5));
+    eng::send(&身, 消息::生命变化, 一击(5));
     EXPECT_LT(a->生命, 前);
     EXPECT_TRUE(s->playing());
     EXPECT_EQ(s->clip, content::k音效_敌人_受伤);
@@ -127,7 +128,7 @@ TEST_F(模板音效测试, EachTurretFamilyFiresWithAShotOfItsWeight) {
     ASSERT_NE(o, nullptr);
     app.run_frames(1);
     // A volley tells its launcher to play.
-    eng::send(o, "播放");
+    eng::send(o, 消息::播放);
     eng::AudioSource* s = o->get<eng::AudioSource>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->clip, c.音效);

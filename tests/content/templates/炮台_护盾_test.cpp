@@ -12,6 +12,7 @@
 #include "game/combat/武器槽.h"
 #include "game/combat/炮台基础.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "tests/game/core/游戏测试夹具.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(护盾炮台测试, InstallingByIDMountsAShieldThatAbsorbsEnemyHits) {
   // An enemy hit on it is routed to the shield, not to the player behind it.
   eng::Object& 弹 = 创建("敌弹", "Untagged", {0, 1, 0});
   auto* a = 弹.add<子弹属性>();
-  eng::send(&弹, "设置子弹伤害",
+  eng::send(&弹, 消息::设置子弹伤害,
             std::make_shared<伤害参数类>(5, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::敌人));
   const int 前 = 盾->当前护盾;
   EXPECT_TRUE(a->判断攻击(盾物体, 弹.position(), 3));

@@ -15,6 +15,7 @@
 #include "game/combat/炮台_激光.h"
 #include "game/combat/炮台_维修站.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/生物列表.h"
 #include "tests/game/core/游戏测试夹具.h"
 
@@ -23,7 +24,7 @@ namespace {
 class 受击计数 : public eng::Comp<受击计数> {
  public:
   int 次数 = 0;
-  static void messages(eng::MessageTable& t) { t.on<&受击计数::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&受击计数::生命变化>(消息::生命变化); }
   void 生命变化(std::shared_ptr<伤害参数类>) { ++次数; }
 };
 
@@ -88,7 +89,7 @@ TEST_F(补充炮台模板测试, SummonedStandInDronesFollowThePlayerAndShootThe
   eng::Object* 模板 = eng::load(std::string(content::k炮台路径) + "战斗无人机MK2");
   ASSERT_NE(模板, nullptr);
   eng::Object* 炮台 = eng::instantiate(*模板, {0, 0, 0}, 0);
-  eng::send(炮台, "初始化");
+  eng::send(炮台, 消息::初始化);
   auto* k = 炮台->get<炮台_召唤无人机>();
   app.run_frames(80);  // 0.1 s, then one drone a second: both out by 1.6 s
   ASSERT_TRUE(k->攻击);

@@ -13,11 +13,14 @@ using namespace eng;
 
 namespace {
 
+// The clips' default end message.
+inline constexpr Message<> 结束{"结束"};
+
 class EndProbe : public Comp<EndProbe> {
  public:
   int ends = 0;
   void 结束() { ++ends; }
-  static void messages(MessageTable& t) { t.on<&EndProbe::结束>("结束"); }
+  static void messages(MessageTable& t) { t.on<&EndProbe::结束>(::结束); }
 };
 
 struct Animators : ::testing::Test {

@@ -10,6 +10,7 @@ using namespace eng;
 
 namespace {
 std::vector<std::string> g_log;
+inline constexpr Message<int> 设置{"设置"};
 
 class Probe : public Comp<Probe> {
  public:
@@ -21,7 +22,7 @@ class Probe : public Comp<Probe> {
   void on_disable() override { g_log.push_back(tag + ".disable"); }
   void on_destroy() override { g_log.push_back(tag + ".destroy"); }
   void 设置(int v) { g_log.push_back(tag + ".msg" + std::to_string(v)); }
-  static void messages(MessageTable& t) { t.on<&Probe::设置>("设置"); }
+  static void messages(MessageTable& t) { t.on<&Probe::设置>(::设置); }
 };
 
 // Adds a Probe to its own object during its first frame update.
@@ -52,7 +53,7 @@ TEST_F(Lifecycle, SpawnEnableMessageThenFirstRunNextFrame) {
 
   Object* o = e.instantiate(*proto, {1, 2, 0}, 90, nullptr);
   o->set_tag("Enemy");
-  send(o, "设置", 7);
+  send(o, 设置, 7);
   EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.msg7"}));
   EXPECT_EQ(o->position(), (Vec3{1, 2, 0}));
   EXPECT_FLOAT_EQ(o->angle(), 90);
@@ -76,7 +77,7 @@ TEST_F(Lifecycle, InactiveObjectCreatesWhenFirstActivated) {
   Object& o = e.create("o");
   o.set_active(false);
   o.add<Probe>();
-  send(&o, "设置", 1);  // messages reach inactive objects
+  send(&o, 设置, 1);  // messages reach inactive objects
   app.run_frames(2);
   EXPECT_EQ(g_log, (std::vector<std::string>{"p.msg1"}));
   o.set_active(true);
@@ -111,7 +112,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameAndHandlesReadNone) {
   e.destroy(&o);  // idempotent
   EXPECT_TRUE(ro) << "a marked object still exists until the end of the frame";
   EXPECT_TRUE(o.destroyed_pending());
-  EXPECT_EQ(send(&child, "设置", 3), 1) << "and still answers messages";
+  EXPECT_EQ(send(&child, 设置, 3), 1) << "and still answers messages";
   app.run_frames(1);
   EXPECT_FALSE(ro);
   EXPECT_FALSE(rc);

@@ -8,6 +8,7 @@
 
 #include "engine/core/physics.h"
 #include "game/combat/子弹_普通.h"
+#include "game/core/消息.h"
 #include "game/player/玩家状态.h"
 #include "../core/游戏测试夹具.h"
 
@@ -101,7 +102,7 @@ TEST_F(护盾测试, HitsComeOffThroughTheDamageCalculationWithinZeroAndCapacity
     s.当前护盾 = c.起始;
     app.run_frames(1);
     auto hit = 伤害(c.伤害, c.类型);
-    eng::send(&s.object(), "生命变化", hit);
+    eng::send(&s.object(), 消息::生命变化, hit);
     EXPECT_EQ(s.当前护盾, c.剩余);
     EXPECT_EQ(hit->伤害, c.伤害) << "the shared record keeps its amount";
   }
@@ -116,7 +117,7 @@ TEST_F(护盾测试, AtZeroItHidesAndStopsTakingHitsUntilItHasRegenerated) {
   EXPECT_TRUE(look.active_self());
   EXPECT_TRUE(s.coll->enabled());
 
-  eng::send(&s.object(), "生命变化", 伤害(50));
+  eng::send(&s.object(), 消息::生命变化, 伤害(50));
   app.run_frames(1);
   EXPECT_EQ(s.当前护盾, 0);
   EXPECT_FALSE(look.active_self());
@@ -159,7 +160,7 @@ struct 护盾挡弹测试 : 护盾测试 {
     for (const char* 阶段 : {"前", "中", "后"}) e.create(阶段, &b);
     auto* k = b.add<子弹_普通>();
     k->移速 = 10;
-    eng::send(&b, "设置子弹伤害", 伤害(伤害值));
+    eng::send(&b, 消息::设置子弹伤害, 伤害(伤害值));
     return b.ref();
   }
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/audio.h"
 #include "game/combat/攻击方式_散射.h"
+#include "game/core/消息.h"
 #include "攻击方式测试夹具.h"
 
 namespace 攻击测试 {
@@ -15,7 +16,7 @@ struct 发射器音效测试 : 攻击方式测试 {
 TEST_F(发射器音效测试, AVolleyPlaysTheLaunchersClip) {
   eng::Object& L = e.create("发射器");
   auto* sound = L.add<发射器音效>("测试/攻击方式/发射");
-  EXPECT_EQ(eng::send(&L, "播放"), 1);
+  EXPECT_EQ(eng::send(&L, 消息::播放), 1);
   EXPECT_EQ(sound->播放次数, 1);
   eng::AudioSource* source = L.get<eng::AudioSource>();
   ASSERT_NE(source, nullptr);  // added on the first shot

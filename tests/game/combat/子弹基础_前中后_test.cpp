@@ -7,6 +7,7 @@
 #include "engine/core/physics.h"
 #include "game/combat/子弹基础_前中后.h"
 #include "game/combat/攻击方式.h"
+#include "game/core/消息.h"
 #include "../core/游戏测试夹具.h"
 
 namespace {
@@ -45,7 +46,7 @@ struct 前中后测试 : 游戏测试 {
   }
   eng::Object* 发射(eng::Object& launcher, eng::Vec3 at) {
     eng::Object* o = 物品缓存::取_普通缓存组(eng::load("测试/子弹/三段弹"), at, {}, nullptr);
-    eng::send(o, "设置子弹伤害",
+    eng::send(o, 消息::设置子弹伤害,
               std::make_shared<伤害参数类>(10, 伤害参数类型::物理伤害, launcher.ref(), launcher.ref(), nullptr,
                                            阵营::Player));
     return o;

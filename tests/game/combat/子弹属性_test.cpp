@@ -11,13 +11,14 @@
 #include "engine/core/physics.h"
 #include "game/combat/可交互物体标签.h"
 #include "game/combat/寻敌标签.h"
+#include "game/core/消息.h"
 
 namespace {
 
 /// A stand-in receiver: records every hit that arrives as "生命变化".
 struct 受击记录 : eng::Comp<受击记录> {
   std::vector<std::shared_ptr<伤害参数类>> 收到;
-  static void messages(eng::MessageTable& t) { t.on<&受击记录::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&受击记录::生命变化>(消息::生命变化); }
   void 生命变化(std::shared_ptr<伤害参数类> r) { 收到.push_back(std::move(r)); }
 };
 
@@ -39,7 +40,7 @@ struct 子弹属性测试 : 游戏测试 {
     eng::Object& o = 创建("子弹", "Untagged", pos);
     auto* b = o.add<子弹属性>();
     b->_物体类型 = kind;
-    eng::send(&o, "设置子弹伤害", 记录(c));
+    eng::send(&o, 消息::设置子弹伤害, 记录(c));
     return *b;
   }
 };
@@ -85,7 +86,7 @@ TEST_F(子弹属性测试, TakesTheCampsTagWhenItReceivesItsRecord) {
   auto* a = o.add<测试弹>();
   auto* b = o.add<子弹属性>();
   auto r = 记录(阵营::敌人);
-  EXPECT_EQ(eng::send(&o, "设置子弹伤害", r), 2);
+  EXPECT_EQ(eng::send(&o, 消息::设置子弹伤害, r), 2);
   EXPECT_EQ(a->收到次数, 1) << "a kind's own hand-over runs";
   EXPECT_EQ(a->伤害参数, r);
   EXPECT_EQ(b->伤害参数, r);

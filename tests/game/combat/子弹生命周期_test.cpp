@@ -11,6 +11,7 @@
 #include "game/combat/子弹飞行基础.h"
 #include "game/combat/生命周期结束_生成.h"
 #include "game/combat/碰撞判定后.h"
+#include "game/core/消息.h"
 #include "../core/游戏测试夹具.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct 子弹生命周期测试 : 游戏测试 {
     f->碰撞 = mode;
     f->生命周期 = life;
     o.set_active(true);
-    eng::send(&o, "设置子弹伤害", 记录(阵营::Player));
+    eng::send(&o, 消息::设置子弹伤害, 记录(阵营::Player));
     return f;
   }
   /// A touchable object: a circle under a kinematic body.
@@ -151,7 +152,7 @@ namespace {
 struct 收记录 : eng::Comp<收记录> {
   std::shared_ptr<伤害参数类> 记录;
   int 次数 = 0;
-  static void messages(eng::MessageTable& t) { t.on<&收记录::设置>("设置子弹伤害"); }
+  static void messages(eng::MessageTable& t) { t.on<&收记录::设置>(消息::设置子弹伤害); }
   void 设置(std::shared_ptr<伤害参数类> r) {
     记录 = std::move(r);
     ++次数;
@@ -161,7 +162,7 @@ struct 收记录 : eng::Comp<收记录> {
 /// Stands for a damage volume that raises its own valid-hit event.
 struct 测试伤害体 : eng::Comp<测试伤害体> {
   eng::Event<> 攻击判定成功事件;
-  static void messages(eng::MessageTable& t) { t.on<&测试伤害体::应答>("取攻击判定成功事件"); }
+  static void messages(eng::MessageTable& t) { t.on<&测试伤害体::应答>(消息::取攻击判定成功事件); }
   void 应答(攻击判定成功事件请求& r) {
     if (r.列表) return;
     r.列表 = &攻击判定成功事件;
@@ -187,7 +188,7 @@ TEST_F(子弹生命周期测试, SpawnHooksHandOnTheRecordAndOnceOnlySpawnsOnce)
     auto* hook = f->object().add<判断攻击成功_生成>();
     hook->生成物 = eng::load("测试/子弹/爆炸");
     hook->只允许一次 = c.只允许一次;
-    eng::send(&f->object(), "设置子弹伤害", 记录(阵营::Player));
+    eng::send(&f->object(), 消息::设置子弹伤害, 记录(阵营::Player));
     std::shared_ptr<伤害参数类> rec = f->伤害参数;
     app.run_frames(3);
     std::vector<eng::Object*> spawned;
@@ -221,7 +222,7 @@ TEST_F(子弹生命周期测试, EndOfLifeHookSpawnsWhereTheProjectileEnds) {
   eng::define_template("测试/子弹/残骸", [](eng::Builder& b) { b.root().add<收记录>(); });
   子弹飞行基础* f = 子弹({7, 1, 0}, 碰撞类型::碰撞继续, {0.2f, 0.2f});
   f->object().add<生命周期结束_生成>()->生成物 = eng::load("测试/子弹/残骸");
-  eng::send(&f->object(), "设置子弹伤害", 记录(阵营::敌人));
+  eng::send(&f->object(), 消息::设置子弹伤害, 记录(阵营::敌人));
   app.run_frames(20);
   eng::Object* s = e.find("残骸");
   ASSERT_NE(s, nullptr);
@@ -256,7 +257,7 @@ TEST_F(子弹生命周期测试, SpawnAfterContact) {
     h->生成方式 = c.m;
     h->生成位置 = c.p;
     h->物体 = eng::load("测试/子弹/弹片");
-    eng::send(&o, "设置子弹伤害", 记录(阵营::Player));
+    eng::send(&o, 消息::设置子弹伤害, 记录(阵营::Player));
     eng::Object& 友 = 创建("友", "Player", {5, 5, 0});
     h->碰撞(&友);  // not a valid target: nothing
     for (int k = 0; k < 3; ++k) h->碰撞(&创建("敌", "敌人", {2, 1, 0}));
@@ -295,7 +296,7 @@ TEST_F(子弹生命周期测试, RelayScalesACopyForItsTarget) {
     relay->伤害倍数 = c.倍数;
     relay->伤害增加 = c.增加;
     auto rec = 记录(c.c, c.伤害);
-    eng::send(&o, "设置子弹伤害", rec);
+    eng::send(&o, 消息::设置子弹伤害, rec);
     EXPECT_EQ(relay->伤害参数, rec);
     EXPECT_EQ(rec->伤害, c.伤害);
     ASSERT_TRUE(rx->记录);
@@ -305,7 +306,7 @@ TEST_F(子弹生命周期测试, RelayScalesACopyForItsTarget) {
   }
   eng::Object& lone = e.create("孤");
   lone.add<子弹伤害参数传递>();
-  eng::send(&lone, "设置子弹伤害", 记录(阵营::Player));  // no target: nothing
+  eng::send(&lone, 消息::设置子弹伤害, 记录(阵营::Player));  // no target: nothing
 }
 
 TEST_F(子弹生命周期测试, CampColourFollowsTheTagAfterATenthOfASecond) {
@@ -327,7 +328,7 @@ TEST_F(子弹生命周期测试, CampColourFollowsTheTagAfterATenthOfASecond) {
     cc->友方颜色 = 友;
     cc->玩家颜色 = 玩;
     o.add<子弹属性>();
-    eng::send(&o, "设置子弹伤害", 记录(c.c));
+    eng::send(&o, 消息::设置子弹伤害, 记录(c.c));
     all.push_back({sr, c.颜色});
   }
   app.run_frames(5);  // first run next frame, then 0.1 s = 5 frames

@@ -24,6 +24,7 @@
 #include "game/combat/触发物体_推力.h"
 #include "game/combat/近战伤害.h"
 #include "game/combat/阶段_后_生成.h"
+#include "game/core/消息.h"
 #include "game/core/自动销毁.h"
 #include "../core/游戏测试夹具.h"
 
@@ -37,7 +38,7 @@ class 受击 : public eng::Comp<受击> {
  public:
   int 次数 = 0;
   int 总伤害 = 0;
-  static void messages(eng::MessageTable& t) { t.on<&受击::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&受击::生命变化>(消息::生命变化); }
   void 生命变化(std::shared_ptr<伤害参数类> p) {
     ++次数;
     总伤害 += p->伤害;
@@ -69,7 +70,7 @@ struct 子弹种类测试 : 游戏测试 {
   /// Activates and hands over the record, as a spawner does.
   static void 发射(eng::Object& o, std::shared_ptr<伤害参数类> 参数) {
     o.set_active(true);
-    eng::send(&o, "设置子弹伤害", std::move(参数));
+    eng::send(&o, 消息::设置子弹伤害, std::move(参数));
   }
 
   /// A target that takes hits: kinematic (or dynamic) body, trigger circle, registered by tag.
@@ -194,7 +195,7 @@ TEST_F(子弹种类测试, RegularBulletFlightEndAndMissingStagesLogged) {
 class 阶段后计数 : public eng::Comp<阶段后计数> {
  public:
   int n = 0;
-  static void messages(eng::MessageTable& t) { t.on<&阶段后计数::后>("阶段_后"); }
+  static void messages(eng::MessageTable& t) { t.on<&阶段后计数::后>(消息::阶段_后); }
   void 后() { ++n; }
 };
 
@@ -257,7 +258,7 @@ TEST_F(子弹种类测试, BlackHoleOpensOnceAtFlightEndWithoutContact) {
   EXPECT_TRUE(h->已触发());
   EXPECT_TRUE(后.active_self());
   EXPECT_NEAR(o.position().x, -4.0f, 0.1f);  // 1 s at 4 units/s toward −x
-  eng::send(&o, "阶段_后");  // a second trigger changes nothing
+  eng::send(&o, 消息::阶段_后);  // a second trigger changes nothing
   app.run_frames(2);
   EXPECT_EQ(计数->n, 2);  // both arrived, the hole opened once
   EXPECT_TRUE(h->已触发());
@@ -524,7 +525,7 @@ struct 空对地测试 : 子弹种类测试 {
     m->寻敌Tag = {寻敌标签::Player, 寻敌标签::友方};
     m->寻敌半径 = 8;
     o.set_active(true);
-    eng::send(&o, "设置子弹伤害", 记录(阵营::敌人, 30));
+    eng::send(&o, 消息::设置子弹伤害, 记录(阵营::敌人, 30));
     if (目标) m->目标 = 目标;
     return m;
   }
@@ -621,7 +622,7 @@ TEST_F(子弹种类测试, MineIsThrownSlowedAndColouredByCamp) {
     m->生命周期 = {20, 20};
     m->需要修改颜色的渲染器 = {s};
     o.set_active(true);
-    if (c.有记录) eng::send(&o, "设置子弹伤害", 记录(c.c));
+    if (c.有记录) eng::send(&o, 消息::设置子弹伤害, 记录(c.c));
     eng::Body* body = o.get<eng::Body>();
     ASSERT_NE(body, nullptr);
     EXPECT_FALSE(body->kinematic);

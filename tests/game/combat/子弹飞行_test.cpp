@@ -7,6 +7,7 @@
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
 #include "game/combat/子弹飞行_追踪.h"
+#include "game/core/消息.h"
 #include "../core/游戏测试夹具.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(飞行测试, HomingSearchesByTheRecordsCamp) {
   for (const Case& c : cases) {
     auto* f = 子弹<子弹飞行_追踪>({0, 0, 0}, 0);
     f->object().set_active(true);
-    eng::send(&f->object(), "设置子弹伤害", 记录(c.c));
+    eng::send(&f->object(), 消息::设置子弹伤害, 记录(c.c));
     EXPECT_EQ(f->目标物体.get(), c.目标);
   }
   // Nothing inside the radius: the side's priority target, however far.
@@ -101,7 +102,7 @@ TEST_F(飞行测试, HomingSearchesByTheRecordsCamp) {
   ally.set_position({0, 60, 0});
   auto* f = 子弹<子弹飞行_追踪>({0, 0, 0}, 0);
   f->object().set_active(true);
-  eng::send(&f->object(), "设置子弹伤害", 记录(阵营::敌人));
+  eng::send(&f->object(), 消息::设置子弹伤害, 记录(阵营::敌人));
   EXPECT_EQ(f->目标物体.get(), &player);
 }
 
@@ -112,7 +113,7 @@ TEST_F(飞行测试, HomingResearchesTurnsAndAcceleratesWithoutTargetItFliesStra
   f->加速度 = 10;
   f->最大速度 = 2;
   f->object().set_active(true);
-  eng::send(&f->object(), "设置子弹伤害", 记录(阵营::Player));
+  eng::send(&f->object(), 消息::设置子弹伤害, 记录(阵营::Player));
   EXPECT_FALSE(f->目标物体);
   app.run_frames(11);  // first run, then 10 frames straight up
   EXPECT_NEAR(f->object().position().x, 0, 1e-5);
@@ -146,7 +147,7 @@ TEST_F(飞行测试, HomingMissileReachesATargetBehindOrBesideIt) {
     m->旋转加速度 = 240;
     m->自动寻敌半径 = 20;
     m->object().set_active(true);
-    eng::send(&m->object(), "设置子弹伤害", 记录(阵营::Player));
+    eng::send(&m->object(), 消息::设置子弹伤害, 记录(阵营::Player));
     bool reached = false;
     for (int k = 0; k < 500 && !reached; ++k) {
       app.run_frames(1);
@@ -166,7 +167,7 @@ TEST_F(飞行测试, HomingMissileTurnRateFallsBackWhenWithinOneStep) {
   m->旋转加速度 = 500;
   m->自动寻敌半径 = 20;
   m->object().set_active(true);
-  eng::send(&m->object(), "设置子弹伤害", 记录(阵营::Player));
+  eng::send(&m->object(), 消息::设置子弹伤害, 记录(阵营::Player));
   m->旋转速度 = 200;
   app.run_frames(2);
   EXPECT_EQ(m->旋转速度, 30);
@@ -183,7 +184,7 @@ TEST_F(飞行测试, ProximityBurstRaisesTheHitEventOnceAndEnds) {
   auto* f = 子弹<子弹飞行_追踪>({0, 0, 0}, 0);
   f->接近目标爆炸的距离 = 1;
   f->object().set_active(true);
-  eng::send(&f->object(), "设置子弹伤害", 记录(阵营::Player));
+  eng::send(&f->object(), 消息::设置子弹伤害, 记录(阵营::Player));
   int hits = 0;
   f->攻击判定成功事件.add(&hits, [&hits] { ++hits; });
   f->接近目标爆炸();

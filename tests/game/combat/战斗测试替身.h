@@ -10,6 +10,7 @@
 #include "engine/core/message.h"
 #include "engine/core/physics.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 
 namespace 战斗测试 {
@@ -22,7 +23,7 @@ struct 收到的伤害 {
 /// Any receiver of "生命变化" (a building, a shield, a bare target).
 struct 受击记录 : eng::Comp<受击记录> {
   std::vector<收到的伤害> 收到;
-  static void messages(eng::MessageTable& t) { t.on<&受击记录::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&受击记录::生命变化>(消息::生命变化); }
   void 生命变化(std::shared_ptr<伤害参数类> r) { 收到.push_back({std::move(r), eng::time().now()}); }
 };
 

@@ -4,6 +4,7 @@
 #include "game/combat/攻击方式_召唤.h"
 
 #include "攻击方式测试夹具.h"
+#include "game/core/消息.h"
 
 namespace 攻击测试 {
 namespace {
@@ -21,7 +22,7 @@ std::vector<召唤记录> g_召唤;
 /// A creature that logs its "初始化" with the camp.
 class 召唤生物 : public eng::Comp<召唤生物> {
  public:
-  static void messages(eng::MessageTable& t) { t.on<&召唤生物::初始化>("初始化"); }
+  static void messages(eng::MessageTable& t) { t.on<&召唤生物::初始化>(消息::初始化_阵营); }
   void 初始化(阵营 c) {
     g_召唤.push_back({eng::time().now_us, object().name, c, object().position(), object().angle(), {}});
   }

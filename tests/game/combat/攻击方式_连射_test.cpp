@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/noise.h"
+#include "game/core/消息.h"
 #include "攻击方式测试夹具.h"
 
 namespace 攻击测试 {
@@ -339,10 +340,10 @@ TEST_F(连射测试, MessagesHandItARecordAndFireOneSalvoFromAProjectile) {
   p->弹幕数 = 2;
   运行到(0.01);  // its first run builds a record and starts an idle continuous routine
   auto r = 记录(&碎片弹, 30, 阵营::敌人);
-  eng::send(&碎片弹, "设置子弹伤害", r);
+  eng::send(&碎片弹, 消息::设置子弹伤害, r);
   EXPECT_EQ(p->伤害参数, r);
   EXPECT_EQ(p->阵营, 阵营::敌人);
-  eng::send(&碎片弹, "攻击");
+  eng::send(&碎片弹, 消息::攻击);
   EXPECT_TRUE(p->攻击中());
   运行到(0.21);
   EXPECT_FALSE(p->攻击中());

@@ -16,6 +16,7 @@
 #include "game/combat/攻击方式接口.h"
 #include "game/combat/炮台攻击事件.h"
 #include "game/combat/芯片强化参数.h"
+#include "game/core/消息.h"
 
 namespace 攻击测试 {
 
@@ -33,7 +34,7 @@ inline std::vector<弹记录> g_弹;
 /// The projectile stand-in: logs time, angle, position, tag and record when the record arrives.
 class 记录弹 : public eng::Comp<记录弹> {
  public:
-  static void messages(eng::MessageTable& t) { t.on<&记录弹::设置子弹伤害>("设置子弹伤害"); }
+  static void messages(eng::MessageTable& t) { t.on<&记录弹::设置子弹伤害>(消息::设置子弹伤害); }
   void 设置子弹伤害(std::shared_ptr<伤害参数类> r) {
     g_弹.push_back({eng::time().now_us, object().angle(), object().position(), object().tag(), std::move(r),
                     object().ref()});
@@ -47,8 +48,8 @@ class 收听器 : public eng::Comp<收听器> {
   std::vector<炮台攻击事件> 事件组;
   std::vector<int64_t> 事件时刻_us;
   static void messages(eng::MessageTable& t) {
-    t.on<&收听器::播放>("播放");
-    t.on<&收听器::事件>("事件");
+    t.on<&收听器::播放>(消息::播放);
+    t.on<&收听器::事件>(消息::事件);
   }
   void 播放() { ++播放次数; }
   void 事件(炮台攻击事件 e) {

@@ -13,6 +13,7 @@
 #include "game/combat/炮台升级芯片_基础.h"
 #include "game/combat/自动寻敌.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/items/武器箱.h"
 #include "game/items/配件.h"
 #include "game/player/属性加成.h"
@@ -42,7 +43,7 @@ class 测试僚机 : public eng::Comp<测试僚机>, public 僚机武器槽宿�
 class 事件计数 : public eng::Comp<事件计数> {
  public:
   int 次数 = 0;
-  static void messages(eng::MessageTable& t) { t.on<&事件计数::收到>("事件"); }
+  static void messages(eng::MessageTable& t) { t.on<&事件计数::收到>(消息::事件); }
   void 收到(const 炮台攻击事件&) { ++次数; }
 };
 

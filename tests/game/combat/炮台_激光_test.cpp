@@ -9,6 +9,7 @@
 #include "../core/游戏测试夹具.h"
 #include "engine/core/line_renderer.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/core/生物列表.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class 受击计数 : public eng::Comp<受击计数> {
  public:
   std::vector<std::shared_ptr<伤害参数类>> 受击;
-  static void messages(eng::MessageTable& t) { t.on<&受击计数::生命变化>("生命变化"); }
+  static void messages(eng::MessageTable& t) { t.on<&受击计数::生命变化>(消息::生命变化); }
   void 生命变化(std::shared_ptr<伤害参数类> r) { 受击.push_back(std::move(r)); }
 };
 

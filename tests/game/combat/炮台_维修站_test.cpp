@@ -5,6 +5,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(维修站测试, ThePlayerInsideIsHealedOncePerPulse) {
     auto* k = o.add<炮台_维修站>();
     k->治疗间隔 = c.治疗间隔;
     k->攻击速度 = c.攻击速度;
-    eng::send(&o, "初始化");
+    eng::send(&o, 消息::初始化);
     app.run_frames(125);
     EXPECT_EQ(玩家状态::生命, c.期望生命);
     eng::destroy(&p);

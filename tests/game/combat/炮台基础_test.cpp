@@ -10,6 +10,7 @@
 #include "game/combat/炮台_电塔.h"
 #include "game/combat/炮台升级芯片_基础.h"
 #include "game/combat/芯片_自动化升级.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/player/属性加成.h"
 #include "game/player/属性加成类.h"
@@ -95,7 +96,7 @@ TEST_F(炮台测试, ChipsAddUpWithFloorAndClampAndActOnePeriodLate) {
     c->参数.攻击力百分百 = 10;
     c->参数.攻击力固定值 = 4;
     c->参数.自动寻敌 = 自动;
-    eng::send(&o, "初始化");
+    eng::send(&o, 消息::初始化);
     return o;
   };
   eng::Object& a = 芯片(50, 15, false);
@@ -131,7 +132,7 @@ TEST_F(炮台测试, ChipsAddUpWithFloorAndClampAndActOnePeriodLate) {
 TEST_F(炮台测试, AChipWithoutASlotDoesNotRegister) {
   eng::Object& o = e.create("芯片");
   auto* c = o.add<炮台升级芯片_基础>();
-  eng::send(&o, "初始化");
+  eng::send(&o, 消息::初始化);
   app.run_frames(5);
   EXPECT_FALSE(c->槽);
 }
@@ -144,11 +145,11 @@ TEST_F(炮台测试, ARepeatedInitialisationReplacesTheAttack) {
   mg->攻击间隔 = 1;
   mg->弹幕数 = 1;
   mg->伤害 = 7;
-  eng::send(&t, "初始化");
+  eng::send(&t, 消息::初始化);
   auto first = mg->攻击;
   ASSERT_TRUE(first);
   mg->伤害 = 9;
-  eng::send(&t, "初始化");
+  eng::send(&t, 消息::初始化);
   ASSERT_TRUE(mg->攻击);
   EXPECT_NE(mg->攻击, first);
   // One continuous routine: after the slot's 1 s start, a shot 0.2 s into each salvo and a
@@ -173,7 +174,7 @@ TEST_F(炮台测试, TeslaTowerAttacksEveryIntervalOverSpeedAndOnlySearchesWitho
   塔->弹幕数 = 1;
   塔->寻敌标签组 = {寻敌标签::敌人};
   t.set_angle(90);
-  eng::send(&t, "初始化");
+  eng::send(&t, 消息::初始化);
   运行到(2.5);
   EXPECT_TRUE(g_弹.empty());
   EXPECT_FLOAT_EQ(t.angle(), 0);  // no target: back to rest

@@ -9,6 +9,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 #include "战斗测试替身.h"
 
 using namespace 战斗测试;
@@ -63,7 +64,7 @@ struct 子弹处理测试 : 游戏测试 {
     v->trigger = true;
     F* f = o.add<F>();
     if (有记录)
-      eng::send(&o, "设置子弹伤害",
+      eng::send(&o, 消息::设置子弹伤害,
                 std::make_shared<伤害参数类>(5, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::敌人));
     return *f;
   }
@@ -91,7 +92,7 @@ TEST_F(子弹处理测试, TurnsEachFlightKindIntoAPlayerProjectileAndSendsItBac
   bare.add<eng::Volume>()->radius = 0.1f;
   bare.add<裸飞行替身>();
   auto* bare_damage = bare.add<子弹属性>();
-  eng::send(&bare, "设置子弹伤害",
+  eng::send(&bare, 消息::设置子弹伤害,
             std::make_shared<伤害参数类>(5, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::敌人));
   ASSERT_EQ(bare.tag(), "敌人子弹");
   ASSERT_EQ(homing.收到记录, 1);
@@ -137,7 +138,7 @@ TEST_F(子弹处理测试, LeavesOtherProjectilesAlone) {
   eng::Object& unknown = 创建("子弹", "Untagged", {0, 1, 0});
   unknown.add<eng::Volume>()->radius = 0.1f;
   auto* plain = unknown.add<子弹属性>();
-  eng::send(&unknown, "设置子弹伤害",
+  eng::send(&unknown, 消息::设置子弹伤害,
             std::make_shared<伤害参数类>(5, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::敌人));
 
   app.run_frames(1);

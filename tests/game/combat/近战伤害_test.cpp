@@ -10,6 +10,7 @@
 #include "../core/游戏测试夹具.h"
 #include "game/combat/Buff基础.h"
 #include "game/combat/判断攻击成功事件基础.h"
+#include "game/core/消息.h"
 #include "战斗测试替身.h"
 
 using namespace 战斗测试;
@@ -78,7 +79,7 @@ TEST_F(近战伤害测试, BuildsItsOwnRecordUntilASpawnerHandsOne) {
     EXPECT_EQ(m->coll.get(), o.get<eng::Volume>());
 
     auto 来自发射者 = std::make_shared<伤害参数类>(40, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::敌人);
-    eng::send(&o, "设置子弹伤害", 来自发射者);
+    eng::send(&o, 消息::设置子弹伤害, 来自发射者);
     EXPECT_EQ(m->伤害参数, 来自发射者) << "the spawner's record replaces its own";
     EXPECT_EQ(o.tag(), "敌人子弹");
   }

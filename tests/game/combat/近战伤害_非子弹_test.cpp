@@ -7,6 +7,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "战斗测试替身.h"
+#include "game/core/消息.h"
 
 using namespace 战斗测试;
 
@@ -47,7 +48,7 @@ TEST_F(近战伤害_非子弹测试, KeepsItsTagAndHitsFromItsOwnPosition) {
   EXPECT_GT(body->velocity.x, 0) << "and pushed away from the part";
 
   auto r = std::make_shared<伤害参数类>(1, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
-  eng::send(&b.object(), "设置子弹伤害", r);
+  eng::send(&b.object(), 消息::设置子弹伤害, r);
   EXPECT_EQ(b.伤害参数, r);
   EXPECT_EQ(b.object().tag(), "敌人");
 }

@@ -3,6 +3,7 @@
 
 #include "game/core/生物登记表.h"
 #include "游戏测试夹具.h"
+#include "game/core/消息.h"
 
 namespace {
 using 列表 = std::vector<eng::Ref<eng::Object>>;
@@ -40,8 +41,8 @@ TEST_F(生物登记测试, RegisterAppendsRepeatsAndUnregisterRemovesTheFirstOcc
 
 TEST_F(生物登记测试, ComponentRegistersAtFirstRunAndLeavesOnDeathMessages) {
   生物登记表::初始化();
-  for (const char* message : {"敌人死亡", "友方死亡"}) {
-    SCOPED_TRACE(message);
+  for (const eng::Message<>* message : {&消息::敌人死亡, &消息::友方死亡}) {
+    SCOPED_TRACE(message->name);
     eng::Object& summon = e.create("召唤物");
     auto* tag = summon.add<生物登记>();
     tag->UI展示图片 = "Texture/UI/召唤物";
@@ -50,7 +51,7 @@ TEST_F(生物登记测试, ComponentRegistersAtFirstRunAndLeavesOnDeathMessages)
     app.run_frames(1);
     EXPECT_EQ(tag->物体.get(), &summon) << "defaults to its own object";
     EXPECT_EQ(l, (列表{summon.ref()}));
-    eng::send(&summon, message);
+    eng::send(&summon, *message);
     EXPECT_TRUE(l.empty());
   }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人AI_冰球.h"
 #include "game/enemies/敌人属性.h"
 #include "../core/游戏测试夹具.h"
@@ -65,7 +66,7 @@ struct 冰球测试 : 游戏测试 {
 
   static void 击杀(eng::Object& o) {
     auto hit = std::make_shared<伤害参数类>(999999, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
-    eng::send(&o, "生命变化", hit);
+    eng::send(&o, 消息::生命变化, hit);
   }
 };
 

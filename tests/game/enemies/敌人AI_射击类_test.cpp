@@ -10,6 +10,7 @@
 #include "../core/游戏测试夹具.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/enemies/敌人AI_坦克.h"
 #include "game/enemies/敌人AI_投射手.h"
@@ -32,7 +33,7 @@ std::vector<std::string> g_消息;
 
 class 记录子弹 : public eng::Comp<记录子弹> {
  public:
-  static void messages(eng::MessageTable& t) { t.on<&记录子弹::设置子弹伤害>("设置子弹伤害"); }
+  static void messages(eng::MessageTable& t) { t.on<&记录子弹::设置子弹伤害>(消息::设置子弹伤害); }
   void 设置子弹伤害(std::shared_ptr<伤害参数类> r) {
     g_弹.push_back({eng::time().now(), object().angle(), object().tag(), std::move(r)});
   }
@@ -43,9 +44,9 @@ class 消息记录 : public eng::Comp<消息记录> {
  public:
   int 攻击次数 = 0;
   static void messages(eng::MessageTable& t) {
-    t.on<&消息记录::掉落>("掉落");
-    t.on<&消息记录::敌人死亡>("敌人死亡");
-    t.on<&消息记录::攻击>("攻击");
+    t.on<&消息记录::掉落>(消息::掉落);
+    t.on<&消息记录::敌人死亡>(消息::敌人死亡);
+    t.on<&消息记录::攻击>(消息::攻击);
   }
   void 掉落() { g_消息.push_back("掉落:" + object().name); }
   void 敌人死亡() { g_消息.push_back("敌人死亡:" + object().name); }

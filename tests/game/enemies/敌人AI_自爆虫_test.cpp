@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人AI_自爆虫.h"
 #include "game/enemies/敌人属性.h"
 #include "../core/游戏测试夹具.h"
@@ -24,7 +25,7 @@ class 爆炸计数 : public eng::Comp<爆炸计数> {
 class 掉落计数 : public eng::Comp<掉落计数> {
  public:
   void 掉落() { ++g_掉落数; }
-  static void messages(eng::MessageTable& t) { t.on<&掉落计数::掉落>("掉落"); }
+  static void messages(eng::MessageTable& t) { t.on<&掉落计数::掉落>(消息::掉落); }
 };
 
 struct 自爆虫测试 : 游戏测试 {
@@ -55,7 +56,7 @@ struct 自爆虫测试 : 游戏测试 {
 
   static void 击杀(eng::Object& o) {
     auto hit = std::make_shared<伤害参数类>(999999, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
-    eng::send(&o, "生命变化", hit);
+    eng::send(&o, 消息::生命变化, hit);
   }
 
   /// The explosion objects left in the world (live ones and carried originals alike).

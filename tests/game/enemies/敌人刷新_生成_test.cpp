@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/enemies/敌人刷新_生成.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人刷新_生成组件.h"
 #include "敌人刷新测试夹具.h"
 
@@ -153,25 +154,25 @@ TEST_F(生成测试, TheSceneComponentRunsWavesFromTheGivenPoint) {
   c->生成.敌人 = 模板("甲");
   c->生成.每波数量 = 2;
   c->生成.刷新频率 = 0;
-  EXPECT_EQ(eng::send(&o, "刷怪一次", eng::Vec3{5, 5, 0}), 1);
+  EXPECT_EQ(eng::send(&o, 消息::刷怪一次_位置, eng::Vec3{5, 5, 0}), 1);
   app.run_seconds(0.5);
   ASSERT_EQ(g_出生.size(), 2u);
   EXPECT_EQ(g_出生[0].位置, (eng::Vec3{4, 5, 0}));
   EXPECT_EQ(g_出生[1].位置, (eng::Vec3{3, 6, 0}));
 
   g_出生.clear();
-  eng::send(&o, "开启持续刷怪");
+  eng::send(&o, 消息::开启持续刷怪);
   app.run_seconds(2.0);
   EXPECT_EQ(出生数("甲"), 4u) << "two waves from the last point";
   EXPECT_EQ(g_出生[0].位置, (eng::Vec3{4, 5, 0}));
-  eng::send(&o, "关闭持续刷怪");
+  eng::send(&o, 消息::关闭持续刷怪);
   app.run_seconds(3);
   EXPECT_EQ(出生数("甲"), 4u);
 
   // Its waves end with it.
   g_出生.clear();
   c->生成.刷新次数 = 0;
-  eng::send(&o, "刷怪一轮次");
+  eng::send(&o, 消息::刷怪一轮次);
   eng::destroy(&o);
   app.run_seconds(3);
   EXPECT_EQ(g_出生.size(), 1u) << "only the enemy created at once";

@@ -10,6 +10,7 @@
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "game/combat/子弹属性.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人_伤害转移.h"
 #include "game/enemies/敌人属性.h"
 #include "game/enemies/敌人死亡后.h"
@@ -28,8 +29,8 @@ class 死亡接收者 : public eng::Comp<死亡接收者> {
   void 掉落() { g_日志.push_back("掉落:" + object().name); }
   void 敌人死亡() { g_日志.push_back("敌人死亡:" + object().name); }
   static void messages(eng::MessageTable& t) {
-    t.on<&死亡接收者::掉落>("掉落");
-    t.on<&死亡接收者::敌人死亡>("敌人死亡");
+    t.on<&死亡接收者::掉落>(消息::掉落);
+    t.on<&死亡接收者::敌人死亡>(消息::敌人死亡);
   }
 };
 
@@ -193,7 +194,7 @@ TEST_F(敌人属性测试, HitIntakeAppliesMultiplierDefenceAndBodyKind) {
     玩家状态::攻击力加成 = c.multiplier;
     道具->命中伤害.clear();
     auto hit = 记录(c.damage, c.type);
-    eng::send(&a->object(), "生命变化", hit);
+    eng::send(&a->object(), 消息::生命变化, hit);
     ASSERT_EQ(道具->命中伤害.size(), 1u) << "the hit-confirmed event fires, even for 0";
     EXPECT_EQ(道具->命中伤害[0], c.want_event);
     EXPECT_EQ(a->生命, c.want_health);
@@ -205,7 +206,7 @@ TEST_F(敌人属性测试, HitIntakeAppliesMultiplierDefenceAndBodyKind) {
 TEST_F(敌人属性测试, ASubscriberChangesTheHitBeforeItIsApplied) {
   敌人属性* a = 敌人("怪");
   道具->加伤 = 30;
-  eng::send(&a->object(), "生命变化", 记录(10));
+  eng::send(&a->object(), 消息::生命变化, 记录(10));
   EXPECT_EQ(a->生命, 60);
   EXPECT_EQ(g_日志, (std::vector<std::string>{"命中:怪"}));
 }
@@ -215,8 +216,8 @@ TEST_F(敌人属性测试, WithoutReturnEventsNothingReachesTheBusButTheEnemySti
   a->是否返回事件 = false;
   int hooks = 0;
   a->死亡触发事件.add(&hooks, [&hooks](事件_敌人死亡类&) { ++hooks; });
-  eng::send(&a->object(), "生命变化", 记录(40));
-  eng::send(&a->object(), "生命变化", 记录(80));
+  eng::send(&a->object(), 消息::生命变化, 记录(40));
+  eng::send(&a->object(), 消息::生命变化, 记录(80));
   EXPECT_TRUE(道具->命中伤害.empty());
   EXPECT_EQ(hooks, 1) << "the template's own hook is not a bus event";
   EXPECT_EQ(g_日志, (std::vector<std::string>{"掉落:怪", "敌人死亡:怪"}));
@@ -234,7 +235,7 @@ TEST_F(敌人属性测试, TheDeathSequenceRunsInOrder) {
     死因 = r.伤害参数;
   });
   eng::Ref<eng::Object> self = a->object().ref();
-  eng::send(&a->object(), "生命变化", 记录(150, 伤害参数类型::火伤害));
+  eng::send(&a->object(), 消息::生命变化, 记录(150, 伤害参数类型::火伤害));
 
   EXPECT_EQ(g_日志, (std::vector<std::string>{"命中:怪", "钩子", "击杀:怪", "掉落:怪", "敌人死亡:怪"}));
   ASSERT_TRUE(死因);
@@ -270,7 +271,7 @@ TEST_F(敌人属性测试, TheEndSequenceRunsOnceWhateverEndsTheEnemy) {
     auto* after = a->object().add<敌人死亡后>();
     after->所需执行积分 = 100;
     for (int s : c.steps) {
-      if (s > 0) eng::send(&a->object(), "生命变化", 记录(s));
+      if (s > 0) eng::send(&a->object(), 消息::生命变化, 记录(s));
       else if (s == 0) a->设置生命(0, 100);
       else a->敌人结束();
     }
@@ -297,7 +298,7 @@ TEST_F(敌人属性测试, HealsAndNegativeHitsMayPassTheMaximum) {
   敌人属性* a = 敌人("怪");
   a->生命回复(25);
   EXPECT_EQ(a->生命, 125);
-  eng::send(&a->object(), "生命回复", 5);
+  eng::send(&a->object(), 消息::生命回复, 5);
   EXPECT_EQ(a->生命, 130);
   EXPECT_EQ(a->最大生命, 100);
 }
@@ -336,9 +337,9 @@ TEST_F(敌人属性测试, PlaysAHurtClipOnlyForDamagingHitsAndADeathClipAtTheEn
   a->受伤音效 = {"测试/敌人/受伤"};
   a->死亡音效 = {"测试/敌人/死亡"};
   a->防御 = 5;
-  eng::send(&a->object(), "生命变化", 记录(5));
+  eng::send(&a->object(), 消息::生命变化, 记录(5));
   EXPECT_FALSE(src->playing()) << "a hit of 0 plays nothing";
-  eng::send(&a->object(), "生命变化", 记录(15));
+  eng::send(&a->object(), 消息::生命变化, 记录(15));
   EXPECT_TRUE(src->playing());
   EXPECT_EQ(src->clip, "测试/敌人/受伤");
   eng::define_template(播放音效::k模板路径, [](eng::Builder& b) { b.root().add<播放音效>(); });
@@ -358,7 +359,7 @@ TEST_F(敌人属性测试, PlaysAHurtClipOnlyForDamagingHitsAndADeathClipAtTheEn
 
   敌人属性* silent = 敌人("静");
   silent->受伤音效 = {"测试/敌人/受伤"};
-  eng::send(&silent->object(), "生命变化", 记录(15));
+  eng::send(&silent->object(), 消息::生命变化, 记录(15));
   EXPECT_EQ(silent->生命, 85) << "without a sound player the hit still applies";
 }
 
@@ -370,7 +371,7 @@ TEST_F(敌人属性测试, ADamageTransferPartForwardsEveryHitToItsTarget) {
   part->转移目标 = eng::Ref<敌人属性>(body);
   app.run_frames(1);
 
-  eng::send(&part_obj, "生命变化", 记录(12));
+  eng::send(&part_obj, 消息::生命变化, 记录(12));
   EXPECT_EQ(body->生命, 90) << "the target's own defence applies";
   EXPECT_EQ(part->生命, 100);
   EXPECT_EQ(道具->命中伤害, (std::vector<int>{10}));
@@ -378,7 +379,7 @@ TEST_F(敌人属性测试, ADamageTransferPartForwardsEveryHitToItsTarget) {
 
   eng::destroy(&body->object());
   app.run_frames(1);
-  eng::send(&part_obj, "生命变化", 记录(500));
+  eng::send(&part_obj, 消息::生命变化, 记录(500));
   EXPECT_EQ(part->生命, 100) << "swallowed once the target is gone";
   EXPECT_FALSE(part->已结束());
 }
@@ -408,12 +409,12 @@ TEST_F(敌人属性测试, ShowsTheCalculatedAmountAtTheHitPointAndHealsAsNegati
   敌人属性* a = 敌人("怪");
   a->结构 = 敌人种类_结构::肉体;
   a->object().set_position({5, 5, 0});
-  eng::send(&a->object(), "生命变化", 记录(6, 伤害参数类型::火伤害, {1, 2, 0}));
+  eng::send(&a->object(), 消息::生命变化, 记录(6, 伤害参数类型::火伤害, {1, 2, 0}));
   伤害显示* shown = 伤害显示_生成::当前显示(&a->object());
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->数值(), 12) << "after the body-kind calculation";
   EXPECT_EQ(shown->坐标(), (eng::Vec3{1, 2, 0}));
-  eng::send(&a->object(), "生命变化", 记录(3));
+  eng::send(&a->object(), 消息::生命变化, 记录(3));
   EXPECT_EQ(shown->坐标(), (eng::Vec3{5, 5, 0})) << "an unset point falls back to the enemy";
   a->生命回复(20);
   EXPECT_EQ(shown->数值(), 12 + 3 - 20);
@@ -433,7 +434,7 @@ TEST_F(敌人属性测试, APlayerBulletsHitReachesTheEnemyAndTheShield) {
     敌人属性* a = 敌人("怪", 100, c.tag);
     a->结构 = c.body;
     auto* bullet = e.create("子弹").add<子弹属性>();
-    eng::send(&bullet->object(), "设置子弹伤害", 记录(30, 伤害参数类型::能量伤害));
+    eng::send(&bullet->object(), 消息::设置子弹伤害, 记录(30, 伤害参数类型::能量伤害));
     EXPECT_TRUE(bullet->判断攻击(&a->object(), {1, 1, 0}, 0));
     EXPECT_EQ(a->生命, c.want_health);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人死亡后.h"
 #include "../core/游戏测试夹具.h"
 
@@ -12,12 +13,15 @@ namespace {
 
 std::vector<std::string> g_日志;
 
+// The action the after-death entries of these tests name.
+inline constexpr eng::Message<> 开门{"开门"};
+
 class 接收者 : public eng::Comp<接收者> {
  public:
   void 开门() { g_日志.push_back("开门:" + object().name); }
   void on_enable() override { g_日志.push_back("激活:" + object().name); }
   void on_destroy() override { g_日志.push_back("销毁:" + object().name); }
-  static void messages(eng::MessageTable& t) { t.on<&接收者::开门>("开门"); }
+  static void messages(eng::MessageTable& t) { t.on<&接收者::开门>(::开门); }
 };
 
 struct 死亡后测试 : 游戏测试 {
@@ -79,7 +83,7 @@ TEST_F(死亡后测试, NullNameRunsAtEveryDeathWithoutCounting) {
 
 TEST_F(死亡后测试, TheDeathMessageCounts) {
   敌人死亡后* t = 触发器("敌人", 1, 1);
-  eng::send(&t->object(), "敌人死亡");
+  eng::send(&t->object(), 消息::敌人死亡);
   EXPECT_EQ(执行次数, 1);
 }
 

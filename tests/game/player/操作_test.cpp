@@ -11,6 +11,7 @@
 #include "engine/core/message.h"
 #include "engine/core/physics.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/player/加载机型.h"
 #include "game/player/摄像机.h"
@@ -208,7 +209,7 @@ class 拾取计数 : public eng::Comp<拾取计数> {
  public:
   int 次数 = 0;
   void 拾取() { ++次数; }
-  static void messages(eng::MessageTable& t) { t.on<&拾取计数::拾取>("拾取"); }
+  static void messages(eng::MessageTable& t) { t.on<&拾取计数::拾取>(消息::拾取); }
 };
 
 TEST_F(操作测试, 点击道具箱让它飞向玩家) {

@@ -13,6 +13,7 @@
 #include "engine/core/animator.h"
 #include "engine/core/physics.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/生物列表.h"
 #include "game/core/触发事件.h"
@@ -255,7 +256,7 @@ TEST_F(玩家状态测试, TheHurtEventSeesAndChangesTheScaledCopy) {
 
 TEST_F(玩家状态测试, HitsArriveByTheNamedMessage) {
   auto hit = std::make_shared<伤害参数类>(伤害(10));
-  EXPECT_EQ(eng::send(player, "生命变化", hit), 1);
+  EXPECT_EQ(eng::send(player, 消息::生命变化, hit), 1);
   EXPECT_EQ(玩家状态::生命, 500 - 21);
   EXPECT_EQ(hit->伤害, 10);
 }

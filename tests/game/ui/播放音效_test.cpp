@@ -15,6 +15,7 @@
 #include "engine/core/audio.h"
 #include "game/combat/发射器音效.h"
 #include "game/combat/炮台基础.h"
+#include "game/core/消息.h"
 #include "game/core/生物属性.h"
 #include "game/ui/UI管理.h"
 
@@ -332,7 +333,7 @@ TEST_F(播放音效测试, ABareLaunchersShotsFollowTheVolumeSettingsAndKeepTheL
   auto* 音 = L.add<发射器音效>(k短);
   游戏设置::主音量 = 0.5f;
   游戏设置::音效音量 = 0.5f;
-  eng::send(&L, "播放");
+  eng::send(&L, 消息::播放);
   auto* p = L.get<播放音效>();
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(p->播放销毁);
@@ -342,7 +343,7 @@ TEST_F(播放音效测试, ABareLaunchersShotsFollowTheVolumeSettingsAndKeepTheL
   eng::Ref<eng::Object> ref = L.ref();
   app.run_frames(10);
   EXPECT_TRUE(ref);
-  eng::send(&L, "播放");
+  eng::send(&L, 消息::播放);
   EXPECT_EQ(音->播放次数, 2);
   EXPECT_EQ(L.components().size(), 3u) << "one sound player and one source, however many shots";
 }

@@ -11,6 +11,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "engine/core/ui_widgets.h"
+#include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/界面构建.h"
@@ -46,7 +47,7 @@ struct 生物图标测试 : 游戏测试 {
   static bool 图片显示(const 生物图标显示& d) { return d.图标->object().active_in_hierarchy(); }
   static void 命中(敌人属性& a, int 伤害) {
     auto p = std::make_shared<伤害参数类>(伤害, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
-    eng::send(&a.object(), "生命变化", p);
+    eng::send(&a.object(), 消息::生命变化, p);
   }
 };
 
@@ -139,7 +140,7 @@ TEST_F(生物图标测试, AskingForAnIconAttachesOneAndAskingAgainUpdatesIt) {
   EXPECT_EQ(all[0]->图标->sprite, "Texture/UI/生物图标/友方2");
 
   // A maximum set for the icon wins over the creature's own.
-  eng::send(&a.object(), "设置最大血量", 2 * a.生命);
+  eng::send(&a.object(), 消息::设置最大血量, 2 * a.生命);
   app.run_frames(1);
   EXPECT_FLOAT_EQ(all[0]->血量->fill_amount, 0.5f);
 }

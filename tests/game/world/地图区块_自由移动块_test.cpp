@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "地图测试夹具.h"
 
 namespace {
@@ -32,12 +33,12 @@ TEST_F(地图测试, AFreeMovementBlockGetsAKinematicBodyAndATriggerVolume) {
 TEST_F(地图测试, LeavingTheBlockThePlayerIsInSetsTheOffMapFlagAndEnteringAnyClearsIt) {
   auto* a = e.create("甲").add<地图区块_自由移动块>();
   auto* b = e.create("乙").add<地图区块_自由移动块>();
-  eng::send(&a->object(), "进入区块");
+  eng::send(&a->object(), 消息::进入区块);
   EXPECT_EQ(地图区块_自由移动块::所在区块.get(), a);
-  eng::send(&b->object(), "进入区块");  // overlapping blocks: the newest is the one
-  eng::send(&a->object(), "离开区块");
+  eng::send(&b->object(), 消息::进入区块);  // overlapping blocks: the newest is the one
+  eng::send(&a->object(), 消息::离开区块);
   EXPECT_FALSE(地图边界限制::是否超出地图) << "left a block the player is no longer counted in";
-  eng::send(&b->object(), "离开区块");
+  eng::send(&b->object(), 消息::离开区块);
   EXPECT_TRUE(地图边界限制::是否超出地图);
   a->进入区块();
   EXPECT_FALSE(地图边界限制::是否超出地图);

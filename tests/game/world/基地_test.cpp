@@ -6,6 +6,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
 #include "game/world/建筑属性.h"
 #include "game/world/防御模式特性.h"
 
@@ -29,11 +30,11 @@ TEST_F(基地测试, TheRunEndsWhenTheBaseIsDestroyed) {
 
   auto hit = std::make_shared<伤害参数类>(30, 伤害参数类型::物理伤害, eng::Ref<eng::Object>{},
                                           eng::Ref<eng::Object>{}, eng::Ref<eng::Object>{}, 阵营::敌人);
-  eng::send(&b, "生命变化", hit);
+  eng::send(&b, 消息::生命变化, hit);
   app.run_frames(2);
   EXPECT_FALSE(state->本局已结算()) << "a damaged base still stands";
   hit->伤害 = 100000;
-  eng::send(&b, "生命变化", hit);
+  eng::send(&b, 消息::生命变化, hit);
   app.run_frames(2);
   EXPECT_TRUE(!基地属性 || 基地属性->生命 <= 0) << "the base is down";
   EXPECT_TRUE(state->本局已结算());

@@ -1,6 +1,7 @@
 // The trigger zone: its volume and tag, and one count per crossing of its
 // edge by the player, entering or leaving.
 #include "engine/core/physics.h"
+#include "game/core/消息.h"
 #include "game/world/玩家触发事件.h"
 #include "../core/游戏测试夹具.h"
 
@@ -14,7 +15,7 @@ class 区域感应 : public eng::Comp<区域感应> {
 
  private:
   static void 告知(eng::Volume& other) {
-    if (other.object().has_tag("触发区")) eng::send(&other.object(), "进入触发区");
+    if (other.object().has_tag("触发区")) eng::send(&other.object(), 消息::进入触发区);
   }
 };
 
