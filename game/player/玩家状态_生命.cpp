@@ -14,6 +14,7 @@
 #include "game/enemies/敌人种类_结构.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
+#include "game/player/操作.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/伤害显示.h"
 #include "game/ui/死亡菜单.h"
@@ -163,7 +164,8 @@ void 玩家状态::玩家死亡() {
       if (重生倒计时 >= 0) break;
       重生倒计时 = 10;
       设置碰撞体积(false);
-      // Locking the controls' movement comes with the controls.
+      // The wreck stays where it fell until the respawn.
+      操作::是否移动 = 1;
       死亡前子物体_.clear();
       for (const auto& c : object().children())
         if (eng::Object* o = c.get()) 死亡前子物体_.emplace_back(c, o->active_self());
@@ -198,7 +200,7 @@ eng::Routine 玩家状态::重生() {
   重生例程_ = 0;
   object().set_position(eng::Vec3{0, 0, 0});
   生命 = 最大生命;
-  // Unlocking the controls' movement comes with the controls.
+  操作::是否移动 = 0;
   if (生物列表* list = 生物列表::脚本.get()) list->添加生物(&object());
   for (auto& [c, was] : 死亡前子物体_)
     if (eng::Object* o = c.get()) o->set_active(was);
