@@ -1,6 +1,7 @@
 // Each mode scene's content, played headless from the command line's mode:
 // enemies come in waves under "敌人组", the player's turrets kill them, the
-// difficulty grows, and the runs that can end do end.
+// difficulty grows, and the runs that can end do end; a defence death counts
+// down on screen and the turrets fire again after the respawn.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "game/enemies/敌人刷新_区块持续刷新.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/系统消息面板.h"
 #include "game/world/区块.h"
 
 namespace {
@@ -110,14 +112,20 @@ TEST_F(模式内容, EveryModeSendsWavesTheTurretsKillAndTheLevelGrows) {
   }
 }
 
-TEST_F(模式内容, ADefenceRespawnBringsTheTurretsBackToFire) {
+TEST_F(模式内容, ADefenceRespawnCountsDownOnScreenAndBringsTheTurretsBack) {
   开始(2, "防御模式");
   app().run_seconds(3);
   const int 死前 = 玩家子弹数(2);
   ASSERT_GT(死前, 0) << "the vehicle's turrets fire";
   玩家状态::生命变化_最终(伤害参数类(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player, {}));
   ASSERT_TRUE(玩家状态::脚本->玩家已死亡);
-  app().run_seconds(10.04);
+  app().run_seconds(9.04);
+  ASSERT_NE(系统消息面板::脚本.get(), nullptr);
+  EXPECT_EQ(系统消息面板::脚本->当前消息(), "正在重生,倒计时:1") << "nine seconds after the death";
+  EXPECT_EQ(系统消息面板::脚本->显示中(),
+            (std::vector<std::string>{"正在重生,倒计时:3", "正在重生,倒计时:2", "正在重生,倒计时:1"}))
+      << "each count stays its 3 s";
+  app().run_seconds(1);
   ASSERT_FALSE(玩家状态::脚本->玩家已死亡) << "respawned after 10 s";
   const int 重生后 = 玩家子弹数(2);
   EXPECT_GT(重生后, 0) << "the turrets fire again after the respawn (" << 死前 << " before the death)";

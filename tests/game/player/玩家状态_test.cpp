@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/游戏测试夹具.h"
+#include "../ui/系统消息测试.h"
 #include "engine/core/animator.h"
 #include "engine/core/physics.h"
 #include "game/core/字典.h"
@@ -66,6 +67,7 @@ struct 玩家状态测试 : 游戏测试 {
     eng::Object& menu = e.create("死亡菜单");
     panel = menu.add<eng::Animator>();
     menu.add<死亡菜单>();
+    静止消息面板(e);
   }
   void TearDown() override { 清空玩家静态(); }
 
