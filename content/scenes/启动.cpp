@@ -59,12 +59,19 @@ void 建造启动场景() {
   玩家.add<进出区块判定>();
   if (rs.vehicle >= 0) 加载机型::加载机型ID = rs.vehicle;
 
-  // The system message line, on its own canvas above every scene.
+  // The system messages, on their own canvas above every scene: a column below the top
+  // edge where each message shows as a copy of the hidden line, the newest at the bottom.
   eng::Object& 消息画布 = 界面::画布("系统消息画布", 100);
-  auto& 消息文字 = 界面::文字(消息画布, "消息", "", 界面::上, {0, -180}, {1600, 60}, 36, 界面::颜色::标题);
-  消息文字.object().set_active(false);
+  eng::Object& 消息列表 = 界面::矩形(消息画布, "消息列表", 界面::上, {0, -300}, {1600, 300});
+  auto* 消息排 = 消息列表.add<eng::UiLayout>();
+  消息排->kind = eng::LayoutKind::Vertical;
+  消息排->spacing = {0, 6};
+  eng::Object& 消息样板 = 界面::矩形(消息画布, "消息样板", 界面::上, {0, -180}, {1600, 54});
+  界面::文字(消息样板, "Text", "", 界面::中心, {0, 0}, {1600, 54}, 36, 界面::颜色::标题);
+  消息样板.set_active(false);
   auto* 消息 = 消息画布.add<系统消息面板>();
-  消息->文字 = 消息文字.object().ref();
+  消息->样板 = 消息样板.ref();
+  消息->列表 = 消息列表.ref();
 
   auto* keep = 系统.add<加载系统不销毁物体>();
   keep->不销毁物体 = {玩家.ref(), 消息画布.ref()};

@@ -14,6 +14,7 @@
 #include "game/core/伤害参数类.h"
 #include "game/combat/攻击方式接口.h"
 #include "game/core/消息.h"
+#include "game/player/玩家状态.h"
 
 class 属性加成;
 
@@ -31,7 +32,7 @@ class 炮台供能接口 {
   virtual float 槽_僚机攻击速度() const = 0;
 };
 
-class 炮台基础 : public eng::Comp<炮台基础>, public 炮台接口 {
+class 炮台基础 : public eng::Comp<炮台基础>, public 炮台接口, public 重生后重启接口 {
  public:
   /// Camp of its attacks.
   ::阵营 阵营 = ::阵营::Player;
@@ -73,6 +74,9 @@ class 炮台基础 : public eng::Comp<炮台基础>, public 炮台接口 {
   /// Pays 能量消耗 into the owner's bonus record of this period and takes the owner's attack
   /// speed. Nothing without a slot or when the slot does not say whose it is.
   void 设置属性();
+
+  /// Back from a defence respawn: the kind sets its attack up again, as when it was mounted.
+  void 重生后重启() override { 初始化(); }
 
   bool 炮台_启用() const override { return 启用; }
   float 炮台_攻击速度() const override { return 攻击速度; }

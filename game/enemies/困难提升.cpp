@@ -12,7 +12,9 @@
 std::vector<float> 困难提升::默认困难提升时间() {
   constexpr int 等级数 = 60;
   std::vector<float> t;
-  t.reserve(等级数);
+  t.reserve(等级数 + 1);
+  // Level 0 is only reached when something lowers the difficulty; it takes level 1's time.
+  t.push_back(45.0f);
   for (int i = 0; i < 等级数; ++i) t.push_back(std::round(45.0f + 75.0f * float(i) / float(等级数 - 1)));
   return t;
 }
@@ -29,7 +31,7 @@ float 困难提升::所需时间(int 等级) {
     return 0;
   }
   const int64_t n = int64_t(困难提升时间.size());
-  int64_t i = int64_t(等级) - 1;
+  int64_t i = 等级;
   if (i < 0 || i >= n) {
     if (!已提示越界_)
       eng::log_info("困难提升: 等级 " + std::to_string(等级) + " 超出困难提升时间, 沿用最近一项");

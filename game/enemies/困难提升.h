@@ -11,8 +11,8 @@
 
 class 困难提升 : public eng::Comp<困难提升> {
  public:
-  /// Seconds to spend at each level; entry 0 is level 1, the level a run starts at.
-  /// Levels past the end reuse the last entry.
+  /// Seconds to spend at each level, indexed by the level: a run starts at level 1, which
+  /// reads entry 1. Levels past the end reuse the last entry, levels below 0 the first.
   std::vector<float> 困难提升时间 = 默认困难提升时间();
   /// Parent of the live enemies; none: the scene object "敌人组".
   eng::Ref<eng::Object> 敌人组;
@@ -26,7 +26,7 @@ class 困难提升 : public eng::Comp<困难提升> {
 
   /// The time needed at a level: its entry, clamped into the table; 0 when there is none.
   float 所需时间(int 等级);
-  /// 60 levels growing evenly from 45 s to 120 s (whole seconds).
+  /// Levels 1–60 growing evenly from 45 s to 120 s (whole seconds); entry 0 (level 0) 45 s.
   static std::vector<float> 默认困难提升时间();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -140,7 +141,9 @@ std::vector<int> 个人战绩类::武器ID(const std::vector<eng::Ref<武器槽>
 个人战绩类 个人战绩类::本局战绩() {
   个人战绩类 r;
   const int 威胁 = eng::to_int(玩家状态::城市威胁度);
-  r.分数 = Protocol::计算分数(玩家状态::困难等级, 玩家状态::城市威胁度, 玩家状态::材料);
+  // The record adds the truncated threat it keeps; the submission's single-precision sum
+  // differs from it only for a negative threat.
+  r.分数 = eng::sat_int(int64_t{玩家状态::困难等级} * 100 + 威胁 + 玩家状态::材料 / 10000);
   r.版本 = 游戏设置::当前版本;
   r.游戏时间 = 游戏时间文本(玩家状态::游戏时间);
   for (const auto& [id, n] : 玩家状态::玩家道具) r.被动道具.push_back({id, n});

@@ -17,6 +17,7 @@
 #include "game/core/玩家物体.h"
 #include "game/core/道具解锁.h"
 #include "game/player/加载机型.h"
+#include "game/player/操作.h"
 
 void 玩家状态::messages(eng::MessageTable& t) {
   t.on<&玩家状态::受到伤害>(消息::生命变化);
@@ -109,7 +110,8 @@ void 玩家状态::重置状态() {
   取消重生();
   玩家已死亡 = false;
   本局已结算_ = false;
-  // Freeing the controls' movement lock comes with the controls.
+  // A death of the previous run may have locked the movement.
+  操作::是否移动 = 0;
   if (生物列表* list = 生物列表::脚本.get()) list->添加生物(&object());
 }
 

@@ -24,6 +24,15 @@ class Animator;
 class MessageTable;
 }  // namespace eng
 
+/// A weapon on the player's vehicle whose attack must be set up again when the player
+/// comes back from a defence respawn: the death switched it off, which ended its attack
+/// routines. The turrets implement it next to their component base.
+class 重生后重启接口 {
+ public:
+  virtual ~重生后重启接口() = default;
+  virtual void 重生后重启() = 0;
+};
+
 class 玩家状态 : public eng::Comp<玩家状态> {
  public:
   // ---- static run numbers, with their program-start values ----
@@ -179,6 +188,8 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   void 结算战绩();
   void 取消重生();
   eng::Routine 重生();
+  /// Sets the attack of every weapon in the player's children up again (after a respawn).
+  void 重启子物体武器();
   /// The "生命变化" message of the hit routing.
   void 受到伤害(std::shared_ptr<伤害参数类> val);
   void 填写等级表();

@@ -14,6 +14,7 @@
 #include "game/core/敌人种类_结构.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
+#include "game/player/操作.h"
 #include "game/player/玩家状态.h"
 #include "game/core/表现端口.h"
 
@@ -160,7 +161,8 @@ void 玩家状态::玩家死亡() {
       if (重生倒计时 >= 0) break;
       重生倒计时 = 10;
       设置碰撞体积(false);
-      // Locking the controls' movement comes with the controls.
+      // The wreck stays where it fell until the respawn.
+      操作::是否移动 = 1;
       死亡前子物体_.clear();
       for (const auto& c : object().children())
         if (eng::Object* o = c.get()) 死亡前子物体_.emplace_back(c, o->active_self());
@@ -195,14 +197,33 @@ eng::Routine 玩家状态::重生() {
   重生例程_ = 0;
   object().set_position(eng::Vec3{0, 0, 0});
   生命 = 最大生命;
-  // Unlocking the controls' movement comes with the controls.
+  操作::是否移动 = 0;
   if (生物列表* list = 生物列表::脚本.get()) list->添加生物(&object());
   for (auto& [c, was] : 死亡前子物体_)
     if (eng::Object* o = c.get()) o->set_active(was);
   死亡前子物体_.clear();
-  // Restarting the turrets in the player's children comes with the turrets.
+  // Switching the children off ended the turrets' attacks; they start again as when mounted.
+  重启子物体武器();
   设置碰撞体积(true);
   玩家已死亡 = false;
+}
+
+void 玩家状态::重启子物体武器() {
+  // Collected first: a turret's set-up may add or remove objects under the player.
+  std::vector<eng::Ref<eng::Component>> 武器;
+  std::vector<eng::Object*> 待查{&object()};
+  while (!待查.empty()) {
+    eng::Object* o = 待查.back();
+    待查.pop_back();
+    for (const auto& c : o->children())
+      if (eng::Object* child = c.get(); child && child->active_in_hierarchy() && !child->destroyed_pending())
+        待查.push_back(child);
+    if (o == &object()) continue;
+    for (eng::Component* c : o->components())
+      if (c && !c->destroyed_pending() && dynamic_cast<重生后重启接口*>(c)) 武器.emplace_back(c);
+  }
+  for (const auto& r : 武器)
+    if (auto* w = dynamic_cast<重生后重启接口*>(r.get())) w->重生后重启();
 }
 
 void 玩家状态::取消重生() {

@@ -14,6 +14,12 @@
 #include "game/ui/UI管理.h"
 
 void 游戏设置::开始游戏() {
+  // A mode without a scene has no run to start: nothing is reset, built or announced.
+  std::string scene = 模式场景名称(static_cast<int>(游戏模式));
+  if (scene.empty()) {
+    eng::log_error("开始游戏: 游戏模式 " + std::to_string(static_cast<int>(游戏模式)) + " 没有场景, 不开始");
+    return;
+  }
   // 1 player state, 2 vehicle, 3 registry, 4 event bus, 5 shop, 6 score pool,
   // 7 start event, 8 the mode's scene.
   if (玩家状态* p = 玩家状态::脚本.get()) p->状态初始化();
@@ -26,8 +32,7 @@ void 游戏设置::开始游戏() {
   else eng::log_error("开始游戏: no live shop");
   敌人死亡后::积分池.clear();
   开始游戏事件_全局事件.raise();
-  std::string scene = 模式场景名称(static_cast<int>(游戏模式));
-  if (!scene.empty()) eng::engine().load_scene(scene);
+  eng::engine().load_scene(scene);
 }
 
 void 游戏设置::开始游戏(int) {}

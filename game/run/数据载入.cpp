@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/network/连接服务器初始化.h"
+#include "game/ui/主菜单.h"
 #include "game/world/区块建筑生成.h"
 
 void 数据载入::on_first_run() {
@@ -54,5 +55,6 @@ eng::Routine 数据载入::等待连接() {
 void 数据载入::on_frame() {
   if (连接服务器初始化::连接中 || 加载中) return;
   加载中 = true;
-  eng::engine().load_scene(1);
+  // Through the main menu's own loader, as the server's version reply opens it too.
+  主菜单::载入场景(1);
 }

@@ -1,6 +1,7 @@
 // Each mode scene's content, played headless from the command line's mode:
 // enemies come in waves under "敌人组", the player's turrets kill them, the
-// difficulty grows, and the runs that can end do end.
+// difficulty grows, and the runs that can end do end; a defence death counts
+// down on screen and the turrets fire again after the respawn.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,14 +9,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
+#include "game/core/伤害参数类.h"
 #include "game/core/游戏设置.h"
 #include "game/enemies/敌人刷新_区块持续刷新.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/系统消息面板.h"
 #include "game/world/区块.h"
 
 namespace {
@@ -60,6 +65,25 @@ struct 模式内容 : ::testing::Test {
     eng::Object* g = e().find("敌人组");
     return g ? static_cast<int>(g->children().size()) : -1;
   }
+  /// The player's projectiles that appear during the next `秒` seconds.
+  int 玩家子弹数(double 秒) {
+    std::unordered_set<uint64_t> 见过;
+    const int 帧数 = static_cast<int>(秒 / 0.02 + 0.5);
+    for (int f = 0; f < 帧数; ++f) {
+      app().run_frames(1);
+      std::vector<eng::Object*> 待查;
+      for (const auto& r : e().roots())
+        if (eng::Object* o = r.get()) 待查.push_back(o);
+      while (!待查.empty()) {
+        eng::Object* o = 待查.back();
+        待查.pop_back();
+        if (o->tag() == "友方子弹") 见过.insert(o->ref().handle().key());
+        for (const auto& c : o->children())
+          if (eng::Object* k = c.get()) 待查.push_back(k);
+      }
+    }
+    return static_cast<int>(见过.size());
+  }
 };
 
 TEST_F(模式内容, EveryModeSendsWavesTheTurretsKillAndTheLevelGrows) {
@@ -82,8 +106,29 @@ TEST_F(模式内容, EveryModeSendsWavesTheTurretsKillAndTheLevelGrows) {
     }
     EXPECT_GE(峰值, c.最少) << "waves arrive under 敌人组";
     EXPECT_GE(玩家状态::本局击杀, c.最少) << "the turrets kill them";
-    if (c.模式 != 3) EXPECT_GE(玩家状态::困难等级, 2) << "the run grows harder";
+    if (c.模式 != 3) {
+      EXPECT_GE(玩家状态::困难等级, 2) << "the run grows harder";
+    }
   }
+}
+
+TEST_F(模式内容, ADefenceRespawnCountsDownOnScreenAndBringsTheTurretsBack) {
+  开始(2, "防御模式");
+  app().run_seconds(3);
+  const int 死前 = 玩家子弹数(2);
+  ASSERT_GT(死前, 0) << "the vehicle's turrets fire";
+  玩家状态::生命变化_最终(伤害参数类(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player, {}));
+  ASSERT_TRUE(玩家状态::脚本->玩家已死亡);
+  app().run_seconds(9.04);
+  ASSERT_NE(系统消息面板::脚本.get(), nullptr);
+  EXPECT_EQ(系统消息面板::脚本->当前消息(), "正在重生,倒计时:1") << "nine seconds after the death";
+  EXPECT_EQ(系统消息面板::脚本->显示中(),
+            (std::vector<std::string>{"正在重生,倒计时:3", "正在重生,倒计时:2", "正在重生,倒计时:1"}))
+      << "each count stays its 3 s";
+  app().run_seconds(1);
+  ASSERT_FALSE(玩家状态::脚本->玩家已死亡) << "respawned after 10 s";
+  const int 重生后 = 玩家子弹数(2);
+  EXPECT_GT(重生后, 0) << "the turrets fire again after the respawn (" << 死前 << " before the death)";
 }
 
 TEST_F(模式内容, TheAdventureBuildsBlocksAroundThePlayerAndSpawnsTheirRows) {

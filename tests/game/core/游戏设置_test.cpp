@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "游戏测试夹具.h"
 #include "game/items/商店系统.h"
 #include "game/player/加载机型.h"
@@ -137,6 +138,30 @@ TEST_F(设置测试, StartWithASceneNumberDoesNothing) {
   app.run_frames(2);
   EXPECT_EQ(starts, 0);
   EXPECT_EQ(玩家状态::脚本->初始化次数, 0);
+}
+
+TEST_F(设置测试, AModeWithoutASceneStartsNoRunAndSaysSo) {
+  建造系统();
+  app.run_frames(1);
+  const std::string before = e.scene_name();
+  int starts = 0, key = 0;
+  游戏设置::开始游戏事件_全局事件.add(&key, [&] { ++starts; });
+  触发事件::脚本->受伤.add(&key, [](事件_受伤类&) {});
+  敌人死亡后::积分池["旧"] = 5;
+  for (int mode : {6, -1, 100}) {
+    SCOPED_TRACE(mode);
+    游戏设置::游戏模式 = static_cast<::游戏模式>(mode);
+    eng::LogCapture log;
+    游戏设置::开始游戏();
+    app.run_frames(2);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(玩家状态::脚本->初始化次数, 0) << "the player is not reset";
+    EXPECT_EQ(加载机型::脚本->加载次数, 0) << "no vehicle is built";
+    EXPECT_FALSE(触发事件::脚本->受伤.empty()) << "the event bus keeps its subscribers";
+    EXPECT_TRUE(敌人死亡后::积分池.contains("旧"));
+    EXPECT_EQ(e.scene_name(), before);
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 1u);
+  }
 }
 
 TEST_F(设置测试, GameOverEventsTwiceInRunSubscribersOnlyOnce) {

@@ -25,8 +25,24 @@ struct 困难测试 : 刷怪测试 {
 
 }  // namespace
 
-TEST_F(困难测试, LevelsRiseAfterEachLevelsTime) {
+TEST_F(困难测试, EachLevelReadsTheEntryOfItsOwnNumber) {
+  玩家状态::困难等级 = 0;
   创建难度({60, 90, 120});
+  app.run_seconds(30);
+  EXPECT_EQ(玩家状态::困难等级, 0);
+  EXPECT_NEAR(玩家状态::城市威胁度, 50, 0.1f) << "level 0 reads entry 0";
+  app.run_seconds(30.5);
+  EXPECT_EQ(玩家状态::困难等级, 1) << "after 60 s";
+  EXPECT_NEAR(玩家状态::城市威胁度, 0.5f / 90 * 100, 0.1f) << "level 1 reads entry 1";
+  app.run_seconds(89);
+  EXPECT_EQ(玩家状态::困难等级, 1);
+  app.run_seconds(1);
+  EXPECT_EQ(玩家状态::困难等级, 2) << "after 150 s in all";
+  EXPECT_NEAR(玩家状态::城市威胁度, 0.5f / 120 * 100, 0.1f) << "level 2 reads entry 2";
+}
+
+TEST_F(困难测试, LevelsRiseAfterEachLevelsTime) {
+  创建难度({45, 60, 90, 120});
   app.run_seconds(30);
   EXPECT_EQ(玩家状态::困难等级, 1);
   EXPECT_NEAR(玩家状态::城市威胁度, 50, 0.1f);
@@ -42,7 +58,7 @@ TEST_F(困难测试, LevelsRiseAfterEachLevelsTime) {
 }
 
 TEST_F(困难测试, AClearedFieldSkipsALevelAtTheNextCheck) {
-  创建难度({60, 90, 120});
+  创建难度({45, 60, 90, 120});
   app.run_seconds(40);
   eng::destroy(占位);
   app.run_seconds(4.9);
@@ -97,7 +113,7 @@ TEST_F(困难测试, NoTimeNoGrowth) {
     std::vector<float> 表;
     int 起始, 结束;
   };
-  const Case cases[] = {{{}, 1, 1}, {{0}, 1, 1}, {{-5, 10}, 1, 1}, {{10, 0, 10}, 1, 2}, {{10, 10, 0}, 2, 3}};
+  const Case cases[] = {{{}, 1, 1}, {{0}, 1, 1}, {{10, -5, 10}, 1, 1}, {{10, 10, 0, 10}, 1, 2}, {{10, 10, 10, 0}, 2, 3}};
   for (const Case& c : cases) {
     玩家状态::困难等级 = c.起始;
     玩家状态::城市威胁度 = 33;
@@ -123,8 +139,9 @@ TEST_F(困难测试, WithoutAnEnemyGroupNothingIsSkipped) {
 
 TEST(困难提升默认表, CoversSixtyLevelsFrom45To120Seconds) {
   const std::vector<float> t = 困难提升::默认困难提升时间();
-  ASSERT_EQ(t.size(), 60u);
-  EXPECT_EQ(t.front(), 45);
+  ASSERT_EQ(t.size(), 61u) << "levels 1–60 and level 0";
+  EXPECT_EQ(t[0], 45);
+  EXPECT_EQ(t[1], 45) << "a run starts at level 1";
   EXPECT_EQ(t.back(), 120);
   EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
   EXPECT_EQ(困难提升().困难提升时间, t);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "TestListener.h"
+#include "../ui/系统消息测试.h"
 #include "engine/core/log.h"
+#include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
 #include "proto/records/Dto.h"
 #include "game/ui/系统消息面板.h"
@@ -19,8 +21,12 @@ using 网络测试::TestListener;
 using 网络测试::等到;
 
 struct 重连测试 : ::testing::Test {
+  eng::HeadlessApp app;
   TestListener server;
-  void SetUp() override { 系统消息面板::清空(); }
+  void SetUp() override {
+    系统消息面板::清空();
+    静止消息面板(app.engine());
+  }
   void TearDown() override {
     游戏设置::连接状态 = false;
     游戏设置::连接中 = true;

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "TestListener.h"
+#include "../ui/系统消息测试.h"
 #include "engine/core/log.h"
+#include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
 #include "proto/records/Dto.h"
 #include "game/ui/系统消息面板.h"
@@ -25,6 +27,7 @@ using 网络测试::TestListener;
 using 网络测试::等到;
 
 struct 连接测试 : ::testing::Test {
+  eng::HeadlessApp app;
   TestListener server;
   std::shared_ptr<SocketMsgQueue> queue = std::make_shared<SocketMsgQueue>();
   std::atomic<int> breaks{0};
@@ -34,6 +37,7 @@ struct 连接测试 : ::testing::Test {
     游戏设置::连接状态 = false;
     游戏设置::连接中 = true;
     系统消息面板::清空();
+    静止消息面板(app.engine());
   }
   void TearDown() override {
     游戏设置::连接状态 = false;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "../ui/系统消息测试.h"
 #include "TestListener.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -35,7 +36,10 @@ struct 网络管理测试 : ::testing::Test {
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
-  网络管理测试() { 清空(); }
+  网络管理测试() {
+    清空();
+    静止消息面板(e);
+  }
   ~网络管理测试() override { 清空(); }
   static void 清空() {
     界面表现端口::安装();  // notices reach the dialog and the message panel

@@ -15,6 +15,7 @@
 #include "game/combat/武器槽.h"
 #include "game/core/字典.h"
 #include "game/ui/online/个人战绩.h"
+#include "proto/records/战绩计算.h"
 #include "game/player/加载机型.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,25 @@ TEST_F(个人战绩测试, TheScoreIsTheLevelTimesAHundredThePercentAndTheMateri
   EXPECT_EQ(r.困难, 7);
   EXPECT_EQ(r.威胁, 42);
   EXPECT_EQ(r.材料, 25000);
+}
+
+TEST_F(个人战绩测试, TheRecordTruncatesTheThreatBeforeAddingWhileTheSubmissionKeepsItsSum) {
+  struct 例 {
+    int 困难;
+    float 威胁;
+    int 材料;
+    int 记录, 提交;
+  };
+  const 例 cases[] = {
+      {7, 42.9f, 25000, 744, 744}, {7, -0.5f, 0, 700, 699},  {7, -42.9f, 20000, 660, 659},
+      {7, 0.0f, 9999, 700, 700},   {3, 99.9f, 10000, 400, 400}, {0, -10.5f, 0, -10, -10},
+  };
+  for (const 例& c : cases) {
+    SCOPED_TRACE(std::to_string(c.困难) + " " + std::to_string(c.威胁) + " " + std::to_string(c.材料));
+    本局(c.困难, c.威胁, c.材料, 10);
+    EXPECT_EQ(个人战绩类::本局战绩().分数, c.记录);
+    EXPECT_EQ(Protocol::计算分数(c.困难, c.威胁, c.材料), c.提交) << "the submission's form, which the server checks";
+  }
 }
 
 TEST(个人战绩时间, PlayTimeText) {

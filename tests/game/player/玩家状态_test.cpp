@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/游戏测试夹具.h"
+#include "../ui/系统消息测试.h"
 #include "engine/core/animator.h"
 #include "engine/core/physics.h"
 #include "game/core/字典.h"
@@ -20,6 +21,7 @@
 #include "game/core/道具解锁.h"
 #include "game/player/个人战绩存档.h"
 #include "game/player/加载机型.h"
+#include "game/player/操作.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/界面表现端口.h"
 #include "game/ui/伤害显示.h"
@@ -40,6 +42,7 @@ void 清空玩家静态() {
   UI管理::当前面板.reset();
   死亡菜单::脚本.reset();
   系统消息面板::清空();
+  操作::重置为初始值();
   加载机型::加载机型ID = 1;
 }
 
@@ -66,6 +69,7 @@ struct 玩家状态测试 : 游戏测试 {
     eng::Object& menu = e.create("死亡菜单");
     panel = menu.add<eng::Animator>();
     menu.add<死亡菜单>();
+    静止消息面板(e);
   }
   void TearDown() override { 清空玩家静态(); }
 
@@ -560,6 +564,29 @@ TEST_F(玩家状态测试, DefenceRespawnsAtTheOriginAfterTenSeconds) {
     for (int n = 10; n >= 1; --n) expected.push_back("正在重生,倒计时:" + std::to_string(n));
     EXPECT_EQ(shown, expected);
   }
+}
+
+TEST_F(玩家状态测试, ADefenceDeathHoldsTheVehicleStillUntilTheRespawn) {
+  游戏设置::游戏模式 = ::游戏模式::防御模式;
+  player->add<操作>();
+  player->set_position(eng::Vec3{12, -4, 0});
+  操作::移动方向 = eng::Vec3{1, 0, 0};  // the stick held to the right all along
+  app.run_frames(5);
+  ASSERT_GT(player->position().x, 12) << "alive, the vehicle drives";
+  const eng::Vec3 fell = player->position();
+  玩家状态::生命变化_最终(伤害(600));
+  EXPECT_EQ(操作::是否移动, 1);
+  app.run_seconds(9.9);
+  EXPECT_EQ(player->position(), fell) << "the wreck stays where it fell";
+  app.run_seconds(0.2);
+  ASSERT_FALSE(state->玩家已死亡);
+  EXPECT_EQ(操作::是否移动, 0);
+  EXPECT_GT(player->position().x, 0) << "driving again from the origin";
+  // A run reset in the middle of a countdown frees the controls too.
+  玩家状态::生命变化_最终(伤害(600));
+  ASSERT_EQ(操作::是否移动, 1);
+  state->状态初始化();
+  EXPECT_EQ(操作::是否移动, 0);
 }
 
 TEST_F(玩家状态测试, ARunResetOrTheGameOverCancelsAPendingRespawn) {
