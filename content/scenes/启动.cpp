@@ -62,12 +62,15 @@ void 建造启动场景() {
   // The system messages, on their own canvas above every scene: a column below the top
   // edge where each message shows as a copy of the hidden line, the newest at the bottom.
   eng::Object& 消息画布 = 界面::画布("系统消息画布", 100);
-  eng::Object& 消息列表 = 界面::矩形(消息画布, "消息列表", 界面::上, {0, -300}, {1600, 300});
+  eng::Object& 消息列表 = 界面::矩形(消息画布, "消息列表", 界面::上, {0, -300}, {1100, 300});
   auto* 消息排 = 消息列表.add<eng::UiLayout>();
   消息排->kind = eng::LayoutKind::Vertical;
   消息排->spacing = {0, 6};
-  eng::Object& 消息样板 = 界面::矩形(消息画布, "消息样板", 界面::上, {0, -180}, {1600, 54});
-  界面::文字(消息样板, "Text", "", 界面::中心, {0, 0}, {1600, 54}, 36, 界面::颜色::标题);
+  // Each line on a dark band, so it reads over any screen (the menu's title among them).
+  eng::UiImage& 消息底 = 界面::图片(消息画布, "消息样板", 界面::上, {0, -180}, {1100, 54}, eng::Color{0.04f, 0.05f, 0.07f, 0.78f});
+  消息底.raycast_target = false;
+  eng::Object& 消息样板 = 消息底.object();
+  界面::文字(消息样板, "Text", "", 界面::中心, {0, 0}, {1100, 54}, 36, 界面::颜色::标题).raycast_target = false;
   消息样板.set_active(false);
   auto* 消息 = 消息画布.add<系统消息面板>();
   消息->样板 = 消息样板.ref();
