@@ -37,32 +37,36 @@ RunSettings g_settings;
 
 void register_all() {
   static bool done = false;
-  if (done) return;
-  done = true;
-  定义_子弹();
-  定义_子弹种类();
-  定义_攻击模式();
-  定义_近战与buff();
-  定义_炮台();
-  定义_炮台_补充();
-  定义_机型();
-  定义_武器槽显示();
-  注册敌人模板_射击类();
-  注册敌人模板_特殊类();
-  注册地图区块模板();
-  注册音效();
+  if (!done) {
+    done = true;
+    定义_子弹();
+    定义_子弹种类();
+    定义_攻击模式();
+    定义_近战与buff();
+    定义_炮台();
+    定义_炮台_补充();
+    定义_机型();
+    定义_武器槽显示();
+    注册敌人模板_射击类();
+    注册敌人模板_特殊类();
+    注册地图区块模板();
+    注册音效();
+    // The deflector turns back each flight in its own way.
+    触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
+    触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);
+    触发物体_子弹处理::登记飞行方式<子弹飞行_追踪>(触发物体_子弹处理::偏转方式::重新初始化);
+    define_boot_scene();
+    define_main_menu_scene();
+    define_mode_scenes();
+    game::demo::define_demo();
+  }
+  // The hooks between the game's systems are process-wide statics, which a
+  // return to program start clears (运行重置::全部重置): installed on every call.
+  定义_炮台();  // the catalogue's upkeep lookup
   注册排行榜回复();
   注册在线回复();
   // The block under the player picks the continuous spawner's rows.
   地图边界限制::设置当前区块名 = [](const std::string& 名) { 敌人刷新_区块持续刷新::进入区块(名); };
-  // The deflector turns back each flight in its own way.
-  触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
-  触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);
-  触发物体_子弹处理::登记飞行方式<子弹飞行_追踪>(触发物体_子弹处理::偏转方式::重新初始化);
-  define_boot_scene();
-  define_main_menu_scene();
-  define_mode_scenes();
-  game::demo::define_demo();
 }
 
 std::filesystem::path content_dir(const char* argv0) {

@@ -10,6 +10,7 @@
 #include "game/core/数据载入.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/world/区块建筑生成.h"
+#include "运行重置守卫.h"
 
 namespace {
 
@@ -36,15 +37,14 @@ void 定义主菜单() {
 }
 
 struct 数据载入测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
   void SetUp() override {
     g_调用.clear();
     定义主菜单();
-    连接服务器初始化::连接中 = true;
   }
-  void TearDown() override { 连接服务器初始化::连接中 = true; }
 
   数据载入& 新载入() {
     eng::Object& o = e.create("数据载入");
