@@ -26,31 +26,21 @@
 #include "game/ui/界面构建.h"
 #include "game/ui/系统消息面板.h"
 #include "tests/game/network/TestListener.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
 namespace Dto = Protocol::Dto;
 
 struct 在线角落 : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
   在线角落() {
-    清空();
     content::注册音效();  // the sponsor view plays its sounds as one-off players
   }
-  ~在线角落() override {
-    content::apply_run_settings({});
-    清空();
-  }
-  static void 清空() {
-    游戏设置::重置为初始值();
-    系统消息面板::清空();
-    客户端::游戏模块::清除回复();
-    客户端::NetManager::Instance.reset();
-    获取赞助列表::重置();
-    连接服务器初始化::连接中 = true;
-  }
+  ~在线角落() override { content::apply_run_settings({}); }
 
   eng::Object& 放置() {
     eng::Object& 画布 = 界面::画布("Canvas");

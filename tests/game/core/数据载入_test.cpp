@@ -112,6 +112,7 @@ TEST_F(数据载入测试, TheMainMenuOpensOnceAfterTheFiveSecondWait) {
 }
 
 TEST(数据载入交接, AnEndedConnectionAttemptHandsOverAtOnce) {
+  运行重置守卫 守卫;
   for (bool 有区块建筑 : {true, false}) {
     SCOPED_TRACE(有区块建筑);
     eng::HeadlessApp app;
@@ -128,5 +129,4 @@ TEST(数据载入交接, AnEndedConnectionAttemptHandsOverAtOnce) {
     // Without the block building object nothing is loaded, with a warning, and start-up goes on.
     EXPECT_EQ(log.count(eng::LogLevel::Warning), 有区块建筑 ? 0u : 1u);
   }
-  连接服务器初始化::连接中 = true;
 }

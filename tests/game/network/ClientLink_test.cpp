@@ -10,6 +10,7 @@
 #include "game/core/游戏设置.h"
 #include "game/network/records/Dto.h"
 #include "game/ui/系统消息面板.h"
+#include "../core/运行重置守卫.h"
 
 namespace {
 
@@ -19,13 +20,8 @@ using 网络测试::TestListener;
 using 网络测试::等到;
 
 struct 重连测试 : ::testing::Test {
+  运行重置守卫 守卫;
   TestListener server;
-  void SetUp() override { 系统消息面板::清空(); }
-  void TearDown() override {
-    游戏设置::连接状态 = false;
-    游戏设置::连接中 = true;
-    系统消息面板::清空();
-  }
 };
 
 TEST_F(重连测试, ABreakReconnectsAtOnceAndKeepsTheRepliesAlreadyReceived) {

@@ -14,6 +14,7 @@
 #include "game/core/游戏设置.h"
 #include "game/network/records/Dto.h"
 #include "game/ui/系统消息面板.h"
+#include "../core/运行重置守卫.h"
 
 namespace {
 
@@ -24,20 +25,10 @@ using 网络测试::TestListener;
 using 网络测试::等到;
 
 struct 连接测试 : ::testing::Test {
+  运行重置守卫 守卫;
   TestListener server;
   std::shared_ptr<SocketMsgQueue> queue = std::make_shared<SocketMsgQueue>();
   std::atomic<int> breaks{0};
-
-  void SetUp() override {
-    游戏设置::连接状态 = false;
-    游戏设置::连接中 = true;
-    系统消息面板::清空();
-  }
-  void TearDown() override {
-    游戏设置::连接状态 = false;
-    游戏设置::连接中 = true;
-    系统消息面板::清空();
-  }
 
   std::unique_ptr<ClientPeer> 新连接(int port) {
     return std::make_unique<ClientPeer>("127.0.0.1", port, queue, [this] { ++breaks; });

@@ -15,19 +15,18 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
 #include "game/network/NetManager.h"
+#include "../core/运行重置守卫.h"
 
 namespace {
 
 using 客户端::离线提醒窗口;
 
 struct 离线窗口测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
   eng::Object* root = nullptr;
   离线提醒窗口* w = nullptr;
-
-  离线窗口测试() { 游戏设置::重置为初始值(); }
-  ~离线窗口测试() override { 游戏设置::重置为初始值(); }
 
   eng::Object& 文字(const char* name) {
     eng::Object& o = e.create(name, root);

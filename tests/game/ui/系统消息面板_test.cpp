@@ -11,7 +11,7 @@
 #include "game/ui/游戏模式管理UI.h"
 
 TEST(系统消息, PostsFromManyThreadsKeepTheNewestFifty) {
-  系统消息面板::清空();
+  运行重置守卫 守卫;
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([t] {
@@ -28,7 +28,6 @@ TEST(系统消息, PostsFromManyThreadsKeepTheNewestFifty) {
 }
 
 TEST_F(游戏测试, MessagesShowInTurnForTheirTime) {
-  系统消息面板::清空();
   eng::Object& label = e.create("消息");
   label.add<eng::UiText>();
   auto* panel = e.create("面板").add<系统消息面板>();
@@ -46,7 +45,6 @@ TEST_F(游戏测试, MessagesShowInTurnForTheirTime) {
 }
 
 TEST_F(游戏测试, ModeUiShowsAndHidesByModeAtRunStart) {
-  游戏设置::重置为初始值();
   eng::Object& always = e.create("总是");
   eng::Object& never = e.create("从不");
   eng::Object& defence = e.create("防御");
@@ -60,5 +58,4 @@ TEST_F(游戏测试, ModeUiShowsAndHidesByModeAtRunStart) {
   EXPECT_TRUE(always.active_self());
   EXPECT_FALSE(never.active_self());
   EXPECT_FALSE(defence.active_self());
-  游戏设置::重置为初始值();
 }
