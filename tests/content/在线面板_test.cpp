@@ -126,9 +126,13 @@ TEST_F(在线角落, TheAnnouncementIsCleanedAndCappedOnTheBoard) {
 
 TEST_F(在线角落, TheRetryShowsItsPanelAndOnlyABlacklistedGameMayCloseIt) {
   网络测试::TestListener closed(false);  // the retry goes nowhere
-  auto* 网络 = e.create("网络").add<客户端::NetManager>();
+  // Switched off while it is set up, as the boot scene does: the manager takes its address when created.
+  eng::Object& 网络物体 = e.create("网络");
+  网络物体.set_active(false);
+  auto* 网络 = 网络物体.add<客户端::NetManager>();
   网络->port = closed.port();
   网络->离线 = true;
+  网络物体.set_active(true);
   放置();
   const std::string w = "Canvas/在线/离线提醒/离线提醒窗口";
   钮(w + "/重新连接").click();
