@@ -38,20 +38,32 @@ void register_all() {
   // The model shows numbers, icons, panels and sounds through the interface.
   界面表现端口::安装();
   static bool done = false;
-  if (done) return;
-  done = true;
-  定义_子弹();
-  定义_子弹种类();
-  定义_攻击模式();
-  定义_近战与buff();
-  定义_炮台();
-  定义_炮台_补充();
-  定义_机型();
-  定义_武器槽显示();
-  注册敌人模板_射击类();
-  注册敌人模板_特殊类();
-  注册地图区块模板();
-  注册音效();
+  if (!done) {
+    done = true;
+    定义_子弹();
+    定义_子弹种类();
+    定义_攻击模式();
+    定义_近战与buff();
+    定义_炮台();
+    定义_炮台_补充();
+    定义_机型();
+    定义_武器槽显示();
+    注册敌人模板_射击类();
+    注册敌人模板_特殊类();
+    注册地图区块模板();
+    注册音效();
+    // The deflector turns back each flight in its own way.
+    触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
+    触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);
+    触发物体_子弹处理::登记飞行方式<子弹飞行_追踪>(触发物体_子弹处理::偏转方式::重新初始化);
+    define_boot_scene();
+    define_main_menu_scene();
+    define_mode_scenes();
+    game::demo::define_demo();
+  }
+  // The hooks between the game's systems are process-wide statics, which a
+  // return to program start clears (运行重置::全部重置): installed on every call.
+  定义_炮台();  // the catalogue's upkeep lookup
   注册排行榜回复();
   注册在线回复();
   // The deflector turns back each flight in its own way.

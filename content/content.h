@@ -7,7 +7,8 @@
 
 namespace content {
 
-/// Registers every template and scene (once per process; repeated calls are no-ops).
+/// Registers every template and scene (once per process) and installs the hooks
+/// between the game's systems (on every call, so they are back after a reset).
 void register_all();
 
 /// Where images and sounds of the content live: $STEELSWARM_CONTENT_DIR, else the

@@ -6,7 +6,6 @@
 #include "game/combat/子弹阵营颜色修正.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
-#include "game/combat/子弹飞行_追踪.h"
 
 namespace content {
 
@@ -50,23 +49,8 @@ void 定义_子弹() {
     f->阻力 = 1.5f;
     外观(r, eng::SpriteShape::Circle, {0.4f, 0.4f});
   });
-
-  eng::define_template("物体/子弹/追踪导弹", [](eng::Builder& b) {
-    eng::Object& r = b.root();
-    r.add<eng::Body>()->kinematic = true;
-    r.add<eng::Volume>(eng::Volume::capsule(0.6f, 0.15f, true));
-    auto* f = r.add<子弹飞行_追踪_导弹>();
-    f->生命周期 = {4, 5};
-    f->自动寻敌半径 = 12;
-    f->寻敌频率 = 0.5f;
-    f->初始速度 = 3;
-    f->最大速度 = 9;
-    f->加速度 = 6;
-    f->旋转初速度 = 60;
-    f->旋转最大速度 = 300;
-    f->旋转加速度 = 240;
-    外观(r, eng::SpriteShape::Box, {0.25f, 0.6f});
-  });
+  // The homing missile is one of the projectile kinds (子弹种类.cpp): one
+  // resource path has one template, whichever file registers first.
 }
 
 }  // namespace content

@@ -159,16 +159,19 @@ void 定义(const 家族& f, const 等级& l) {
 }  // namespace
 
 void 定义_炮台() {
+  // The catalogue's turret rows read their upkeep from these templates. The
+  // lookup is a process-wide hook, which a return to program start clears:
+  // installed on every call, the templates only once.
+  字典::能量消耗查询 = [](const eng::Object& 模板) -> std::optional<int> {
+    if (const 炮台基础* t = 模板.get<炮台基础>()) return t->能量消耗;
+    return std::nullopt;
+  };
   static bool done = false;
   if (done) return;
   done = true;
   定义_子弹种类();
   for (const 家族& f : 家族表())
     for (const 等级& l : f.等级组) 定义(f, l);
-  字典::能量消耗查询 = [](const eng::Object& 模板) -> std::optional<int> {
-    if (const 炮台基础* t = 模板.get<炮台基础>()) return t->能量消耗;
-    return std::nullopt;
-  };
 }
 
 }  // namespace content

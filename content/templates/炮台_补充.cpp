@@ -173,11 +173,11 @@ void 定义无人机() {
 }  // namespace
 
 void 定义_炮台_补充() {
+  定义_炮台();  // every call: it installs the catalogue's upkeep lookup
   static bool done = false;
   if (done) return;
   done = true;
   定义_子弹种类();
-  定义_炮台();
   定义激光();
   定义修复();
   定义无人机();

@@ -28,6 +28,10 @@ std::filesystem::path& folder() {
   static std::filesystem::path f;
   return f;
 }
+/// Missing sounds already told about; per engine, so a new engine tells again.
+struct MissingClips {
+  std::set<std::string, std::less<>> told;
+};
 /// Sources that hold a voice, in no particular order.
 Registry<AudioSource>& voices() {
   static Registry<AudioSource> r;
@@ -126,8 +130,9 @@ bool prepare(AudioDevice& device, const std::string& name) {
       if (std::filesystem::is_regular_file(file, ec) && device.load_clip_file(name, file)) return true;
     }
   }
-  static std::set<std::string, std::less<>> warned;  // one line per missing sound
-  if (warned.insert(name).second) log_warning("audio clip not found: " + name);
+  // One line per missing sound and engine.
+  Engine* e = Engine::current();
+  if (!e || e->slot<MissingClips>().told.insert(name).second) log_warning("audio clip not found: " + name);
   return false;
 }
 

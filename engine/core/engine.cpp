@@ -89,15 +89,16 @@ int send_dynamic(Object* o, std::string_view name) {
 
 // ---------------------------------------------------------------- dispatch lists
 
-void Engine::Dispatch::add(Component* c) {
+void Engine::Dispatch::add(Component* c, uint32_t rank) {
   const TypeInfo* t = &c->type();
   Bucket*& b = by_type[t];
   if (!b) {
     auto nb = std::make_unique<Bucket>();
     nb->type = t;
+    nb->rank = rank;
     b = nb.get();
-    auto it = std::lower_bound(buckets.begin(), buckets.end(), t->id,
-                               [](const std::unique_ptr<Bucket>& x, uint32_t id) { return x->type->id < id; });
+    auto it = std::lower_bound(buckets.begin(), buckets.end(), rank,
+                               [](const std::unique_ptr<Bucket>& x, uint32_t r) { return x->rank < r; });
     buckets.insert(it, std::move(nb));
   }
   c->list_index_[k] = static_cast<int32_t>(b->items.size());
@@ -227,6 +228,9 @@ void Engine::put_component(Handle h, std::unique_ptr<Component> c, Object& o) {
   c->owner_ = Ref<Object>(&o);
   c->handle_ = h;
   c->seq_ = next_seq_++;
+  const uint32_t id = c->type().id;
+  if (id >= type_rank_.size()) type_rank_.resize(id + 1, 0);
+  if (type_rank_[id] == 0) type_rank_[id] = ++ranked_types_;
   o.comps_.push_back(c.get());
   comps_[h.index].comp = std::move(c);
 }
@@ -245,9 +249,10 @@ void Engine::create_component(Component& c) {
   if (c.created_) return;
   c.created_ = true;
   uint32_t mask = c.type().callbacks;
-  if (mask & kCbFrame) frame_list_.add(&c);
-  if (mask & kCbStep) step_list_.add(&c);
-  if (mask & kCbLateFrame) late_list_.add(&c);
+  const uint32_t rank = type_rank_[c.type().id];
+  if (mask & kCbFrame) frame_list_.add(&c, rank);
+  if (mask & kCbStep) step_list_.add(&c, rank);
+  if (mask & kCbLateFrame) late_list_.add(&c, rank);
   pending_first_.push_back(c.handle_);
   c.on_create();
 }

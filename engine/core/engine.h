@@ -194,15 +194,16 @@ class Engine {
   };
   struct Bucket {
     const TypeInfo* type;
+    uint32_t rank;                  // the type's place in this engine (type_rank_)
     std::vector<Component*> items;  // creation order; nullptr = removed
     bool holes = false;
   };
   struct Dispatch {
     explicit Dispatch(int which) : k(which) {}
     int k;  // which of the component's list positions this list uses
-    std::vector<std::unique_ptr<Bucket>> buckets;  // sorted by type id
+    std::vector<std::unique_ptr<Bucket>> buckets;  // sorted by rank
     std::unordered_map<const TypeInfo*, Bucket*> by_type;
-    void add(Component* c);
+    void add(Component* c, uint32_t rank);
     void remove(Component* c);
     void compact();
   };
@@ -247,6 +248,12 @@ class Engine {
   std::vector<Ref<Object>> roots_;
 
   Dispatch frame_list_{0}, step_list_{1}, late_list_{2};
+  // The update priority of each type, by type id: 1 + the order in which this
+  // engine first attached a component of it (prototypes included), 0 while it
+  // has none. Kept per engine, so an engine's frame order never depends on what
+  // earlier engines of the process did.
+  std::vector<uint32_t> type_rank_;
+  uint32_t ranked_types_ = 0;
   DrawList draw_;
   std::vector<Handle> pending_first_;  // components waiting for their first run
 

@@ -18,7 +18,7 @@ enum CallbackBit : uint32_t {
 };
 
 struct TypeInfo {
-  uint32_t id = 0;          // assigned in registration order; also the update priority
+  uint32_t id = 0;          // assigned in registration order (each engine ranks types for updates itself)
   std::string name;
   const TypeInfo* parent = nullptr;
   uint32_t callbacks = 0;   // CallbackBit set of overridden per-frame callbacks

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/ui_screen.h"
 #include "game/core/配置文件.h"
 

@@ -1,8 +1,5 @@
 #include "game/player/玩家状态.h"
 
-#include "game/combat/Buff基础.h"
-#include "game/combat/武器槽.h"
-
 #include <cstdint>
 #include <string>
 
@@ -64,8 +61,9 @@ void 玩家状态::填写等级表() {
 // ---- run reset ----
 
 void 玩家状态::状态初始化() {
-  // Burns, corrosion and the like on the kept-alive player end with the run.
-  Buff基础::清除(object());
+  // The buffs on the kept-alive player end just before this, and the weapon
+  // slot lists are emptied just after it: both are the combat folder's steps
+  // of the run start (game/combat/战斗重置.cpp).
   重置状态();
   ++初始化次数;
 }
@@ -99,7 +97,6 @@ void 玩家状态::重置状态() {
   for (auto& [id, obj] : 被动道具追踪)
     if (eng::Object* o = obj.get()) eng::destroy(o);
   被动道具追踪.clear();
-  武器槽::清空武器槽列表();
   等级属性设置();
   玩家属性加成 = 新属性加成();
   最大生命 = 玩家属性加成->生命_基础;

@@ -58,6 +58,15 @@ void UI管理::释放按键() {
   if (eng::Engine* e = eng::Engine::current()) 释放帧_ = e->time().frame;
 }
 
+void UI管理::重置为初始值() {
+  脚本.reset();
+  是否打开UI = false;
+  当前面板.reset();
+  打开界面事件.clear();
+  按键占用 = false;
+  释放帧_ = UINT64_MAX;
+}
+
 bool UI管理::死亡界面已打开() { return 是否打开UI && 是死亡界面(当前面板.get()); }
 
 void UI管理::调试() {

@@ -54,6 +54,8 @@ class UI管理 : public eng::Comp<UI管理> {
   /// Gives the keys back; they stay at rest for the rest of this frame, so
   /// the key that ended the taking does nothing more.
   static void 释放按键();
+  /// Program-start values of the statics (tests and a fresh process).
+  static void 重置为初始值();
 
   void on_create() override;
   void on_destroy() override;

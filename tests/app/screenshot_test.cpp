@@ -24,6 +24,7 @@
 #include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/死亡菜单.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
@@ -145,14 +146,12 @@ void expect_text(const Picture& p, const TextBox& b) {
 
 class Screenshot : public testing::Test {
  protected:
+  运行重置守卫 守卫;
   void SetUp() override {
     if (!have_display()) GTEST_SKIP() << "no display";
   }
   // The process goes on with other windows: no run is to start from their main menus.
-  void TearDown() override {
-    content::apply_run_settings({});
-    游戏设置::重置为初始值();
-  }
+  void TearDown() override { content::apply_run_settings({}); }
 };
 
 TEST_F(Screenshot, MainMenu) {

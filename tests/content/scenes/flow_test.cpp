@@ -17,23 +17,20 @@
 #include "game/ui/主菜单.h"
 #include "game/ui/选择机型皮肤.h"
 #include "game/player/加载机型.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 struct Flow : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
   Flow() {
-    游戏设置::重置为初始值();
-    连接服务器初始化::连接中 = true;
     content::RunSettings rs;
     rs.offline = true;
     content::apply_run_settings(rs);
     content::register_all();
   }
-  ~Flow() override {
-    content::apply_run_settings({});
-    游戏设置::重置为初始值();
-  }
+  ~Flow() override { content::apply_run_settings({}); }
   void boot() {
     ASSERT_TRUE(e.load_scene(0));
     for (int i = 0; i < 50 && e.scene_index() != 1; ++i) app.run_frames(1);

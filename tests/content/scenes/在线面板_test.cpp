@@ -26,31 +26,21 @@
 #include "game/ui/界面构建.h"
 #include "game/ui/系统消息面板.h"
 #include "tests/game/network/TestListener.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
 namespace Dto = Protocol::Dto;
 
 struct 在线角落 : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
   在线角落() {
-    清空();
     content::注册音效();  // the sponsor view plays its sounds as one-off players
   }
-  ~在线角落() override {
-    content::apply_run_settings({});
-    清空();
-  }
-  static void 清空() {
-    游戏设置::重置为初始值();
-    系统消息面板::清空();
-    客户端::游戏模块::清除回复();
-    客户端::NetManager::Instance.reset();
-    获取赞助列表::重置();
-    连接服务器初始化::连接中 = true;
-  }
+  ~在线角落() override { content::apply_run_settings({}); }
 
   eng::Object& 放置() {
     eng::Object& 画布 = 界面::画布("Canvas");
@@ -136,9 +126,13 @@ TEST_F(在线角落, TheAnnouncementIsCleanedAndCappedOnTheBoard) {
 
 TEST_F(在线角落, TheRetryShowsItsPanelAndOnlyABlacklistedGameMayCloseIt) {
   网络测试::TestListener closed(false);  // the retry goes nowhere
-  auto* 网络 = e.create("网络").add<客户端::NetManager>();
+  // Switched off while it is set up, as the boot scene does: the manager takes its address when created.
+  eng::Object& 网络物体 = e.create("网络");
+  网络物体.set_active(false);
+  auto* 网络 = 网络物体.add<客户端::NetManager>();
   网络->port = closed.port();
   网络->离线 = true;
+  网络物体.set_active(true);
   放置();
   const std::string w = "Canvas/在线/离线提醒/离线提醒窗口";
   钮(w + "/重新连接").click();

@@ -37,6 +37,7 @@
 #include "game/player/玩家状态.h"
 #include "game/ui/界面构建.h"
 #include "game/ui/选择机型皮肤.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace fs = std::filesystem;
 namespace Dto = Protocol::Dto;
@@ -67,26 +68,18 @@ std::shared_ptr<Dto::排行榜基础数据> 条目(int id, const char* name, int
 }
 
 struct 排行榜面板测试 : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
   eng::Object* 画布 = nullptr;
 
   排行榜面板测试() {
-    清空();
     e.create("字典").add<字典>();
     画布 = &界面::画布("Canvas");
     content::放置排行榜(*画布);
     content::放置个人战绩(*画布);
     content::注册排行榜回复();
     app.run_frames(1);
-  }
-  ~排行榜面板测试() override { 清空(); }
-  static void 清空() {
-    游戏设置::重置为初始值();
-    个人战绩::重置();
-    个人战绩存档::重置();
-    客户端::游戏模块::清除回复();
-    客户端::NetManager::Instance.reset();
   }
   void 收到(int sub, std::optional<Protocol::Payload> v) {
     客户端::游戏模块 m;
@@ -307,14 +300,10 @@ class 服务器进程 {
 };
 
 struct 真实服务器 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
-  ~真实服务器() override {
-    content::apply_run_settings({});
-    游戏设置::重置为初始值();
-    个人战绩::重置();
-    个人战绩存档::重置();
-  }
+  ~真实服务器() override { content::apply_run_settings({}); }
   /// Runs frames until the condition holds, at most `秒` of real time.
   bool 等到(const std::function<bool()>& done, double 秒 = 10) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(秒);
@@ -333,9 +322,6 @@ TEST_F(真实服务器, ARunsRecordIsSubmittedAndReadBackOnThePage) {
   服务器进程 server(程序, app.platform().data_dir() / "server.db");
   ASSERT_GT(server.port(), 0) << server.log();
 
-  游戏设置::重置为初始值();
-  个人战绩::重置();
-  连接服务器初始化::连接中 = true;
   content::RunSettings rs;
   rs.server_host = "127.0.0.1";
   rs.server_port = server.port();

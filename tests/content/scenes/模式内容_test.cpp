@@ -22,10 +22,12 @@
 #include "game/player/玩家状态.h"
 #include "game/ui/系统消息面板.h"
 #include "game/world/区块.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
 struct 模式内容 : ::testing::Test {
+  运行重置守卫 守卫;
   // A fresh program for every run, as a player starting the game would have.
   std::unique_ptr<eng::HeadlessApp> 程序;
   eng::HeadlessApp& app() { return *程序; }
@@ -37,18 +39,17 @@ struct 模式内容 : ::testing::Test {
                                     ("steelswarm_mode_content_" + std::to_string(::getpid())),
                                 ec);
     content::apply_run_settings({});
-    游戏设置::重置为初始值();
   }
   void 开始(int mode, const std::string& scene) {
-    游戏设置::重置为初始值();
-    连接服务器初始化::连接中 = true;
+    // The previous program is gone before the new one starts from program-start values.
+    程序.reset();
+    运行重置::全部重置();
     content::RunSettings rs;
     rs.offline = true;
     rs.mode = mode;
     rs.vehicle = 201;  // its turrets aim by themselves
     content::apply_run_settings(rs);
     content::register_all();
-    程序.reset();
     程序 = std::make_unique<eng::HeadlessApp>(3, 20000, 数据目录());
     ASSERT_TRUE(e().load_scene(0));
     for (int i = 0; i < 200 && e().scene_name() != scene; ++i) app().run_frames(1);

@@ -19,6 +19,7 @@
 #include "game/ui/UI管理.h"
 #include "game/ui/界面构建.h"
 #include "game/ui/设置菜单.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ Rgb 像素(SDL_Surface* s, int x, int y_up) {
 
 TEST(设置菜单画面, TheMenuDrawsAt1280x720) {
   if (!有显示()) GTEST_SKIP() << "no display";
+  // Whatever an earlier test left open is no panel of this window.
+  运行重置守卫 守卫;
   namespace fs = std::filesystem;
   fs::path dir = fs::path(testing::TempDir()) / "设置菜单画面";
   fs::create_directories(dir);
@@ -49,13 +52,6 @@ TEST(设置菜单画面, TheMenuDrawsAt1280x720) {
   fs::path file = shots / "设置菜单_1280x720.png";
   fs::remove(file);
 
-  // Whatever an earlier test left open is no panel of this window.
-  游戏设置::重置为初始值();
-  附加设置::重置为初始值();
-  UI管理::是否打开UI = false;
-  UI管理::当前面板.reset();
-  UI管理::按键占用 = false;
-  设置菜单::脚本.reset();
   eng::SdlOptions o;
   o.title = "settings menu";
   o.width = 1280;
@@ -78,7 +74,6 @@ TEST(设置菜单画面, TheMenuDrawsAt1280x720) {
     ASSERT_TRUE(platform.screenshot(file));
     UI管理::关闭UI界面();
   }
-  UI管理::当前面板.reset();
 
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -103,7 +98,6 @@ TEST(设置菜单画面, TheMenuDrawsAt1280x720) {
   Rgb 外 = 像素(s, 40, 360), 内 = 像素(s, 640, 360);
   EXPECT_NE(外.r << 16 | 外.g << 8 | 外.b, 内.r << 16 | 内.g << 8 | 内.b);
   SDL_FreeSurface(s);
-  游戏设置::重置为初始值();
 }
 
 }  // namespace

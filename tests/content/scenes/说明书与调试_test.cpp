@@ -31,10 +31,8 @@ struct 说明书与调试测试 : 游戏测试 {
     e.create("系统").add<生物列表>();
     e.create("敌人组");
     创建玩家({2, 1, 0});
-    字典::怪物.clear();
     画布 = &界面::画布("Canvas");
   }
-  void TearDown() override { 字典::怪物.clear(); }
 
   eng::UiButton* 按钮(eng::Object& 父, const char* path) {
     eng::Object* o = 父.find_child(path);

@@ -19,17 +19,11 @@ struct 技能栏测试 : 游戏测试 {
   void SetUp() override {
     content::定义_机型();
     文件保存与读取::设置数据目录(app.platform().data_dir());
-    字典::清空();
     字典::加载全部();
     eng::Object& canvas = 界面::画布("Canvas");
     content::放置选择机型面板(canvas);
     皮肤 = 选择机型皮肤::脚本.get();
     ASSERT_TRUE(皮肤);
-  }
-  void TearDown() override {
-    字典::清空();
-    加载机型::加载机型ID = 1;
-    文件保存与读取::设置数据目录({});
   }
   std::string 技能文字() const { return 皮肤->技能->find_child("描述")->get<eng::UiText>()->text; }
 };

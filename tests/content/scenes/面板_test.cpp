@@ -24,24 +24,7 @@ namespace {
 
 struct 面板测试 : 游戏测试 {
   UI管理* 管理 = nullptr;
-  面板测试() {
-    重置();
-    管理 = e.create("游戏系统").add<UI管理>();
-  }
-  ~面板测试() override { 重置(); }
-  static void 重置() {
-    UI管理::是否打开UI = false;
-    UI管理::当前面板.reset();
-    UI管理::按键占用 = false;
-    UI管理::脚本.reset();
-    设置菜单::脚本.reset();
-    确认面板::脚本.reset();
-    输入消息面板::脚本.reset();
-    确认面板_带物品显示::自身.reset();
-    附加设置::重置为初始值();
-    摄像机::当前相机缩放 = 12;
-    游戏设置::重置为初始值();
-  }
+  面板测试() { 管理 = e.create("游戏系统").add<UI管理>(); }
   static float 缩放(const char* path) { return eng::find(path)->local_scale().x; }
 };
 

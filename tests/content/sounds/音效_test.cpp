@@ -12,11 +12,7 @@
 namespace {
 
 struct 音效内容测试 : 游戏测试 {
-  void SetUp() override {
-    游戏设置::重置为初始值();
-    content::注册音效();
-  }
-  void TearDown() override { 游戏设置::重置为初始值(); }
+  void SetUp() override { content::注册音效(); }
 
   double 时长(const char* clip) {
     eng::AudioDevice& d = e.platform().audio();

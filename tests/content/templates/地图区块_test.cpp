@@ -15,14 +15,7 @@
 namespace {
 
 struct 地图区块模板测试 : 游戏测试 {
-  地图区块模板测试() {
-    区块::重置为初始值();
-    content::注册地图区块模板();
-  }
-  ~地图区块模板测试() override {
-    区块::重置为初始值();
-    地图边界限制::脚本.reset();
-  }
+  地图区块模板测试() { content::注册地图区块模板(); }
 };
 
 TEST_F(地图区块模板测试, EveryBlockKindHasAFloorTerrainVariantsAndAChestSpot) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/子弹.h"
 #include "content/templates/子弹种类.h"
 #include "engine/core/physics.h"
 #include "game/combat/子弹_普通.h"
@@ -16,6 +17,7 @@
 #include "game/combat/子弹_空对地导弹.h"
 #include "game/combat/子弹_追踪火箭.h"
 #include "game/combat/子弹_黑洞.h"
+#include "game/combat/判断攻击成功_生成.h"
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/combat/近战伤害.h"
 #include "game/core/消息.h"
@@ -109,6 +111,17 @@ TEST_F(子弹模板测试, RegularBulletHitsAndLeavesItsHitEffect) {
   EXPECT_NEAR(后->position().y, 4.4f, 0.5f);
   app.run_seconds(0.5);
   EXPECT_EQ(eng::find("后"), nullptr);  // and gone by itself
+}
+
+// The plain bullets are registered apart from the projectile kinds; which one
+// the process registered first must not decide what a homing missile is.
+TEST_F(子弹模板测试, TheHomingMissileIsTheProjectileKindWhicheverFileRegistersFirst) {
+  content::定义_子弹();
+  eng::Object* t = e.load(content::k追踪导弹);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(t->get<判断攻击成功_生成>(), nullptr) << "the kind, with its blast on a hit";
+  ASSERT_NE(t->get<子弹飞行_追踪_导弹>(), nullptr);
+  EXPECT_EQ(t->get<子弹飞行_追踪_导弹>()->初始速度, 4);
 }
 
 TEST_F(子弹模板测试, ExplodingKindsDamageThroughTheirBlast) {

@@ -25,15 +25,7 @@ struct 机型内容测试 : 游戏测试 {
   void SetUp() override {
     content::定义_机型();
     文件保存与读取::设置数据目录(app.platform().data_dir());
-    字典::清空();
     字典::加载全部();
-    加载机型::加载机型ID = 1;
-  }
-  void TearDown() override {
-    字典::清空();
-    操作::重置为初始值();
-    加载机型::加载机型ID = 1;
-    文件保存与读取::设置数据目录({});
   }
 
   eng::Object& 玩家() {

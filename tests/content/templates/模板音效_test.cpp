@@ -25,7 +25,6 @@ struct 模板音效测试 : 游戏测试 {
   eng::Object* 组 = nullptr;
 
   void SetUp() override {
-    游戏设置::重置为初始值();
     content::注册音效();
     content::注册敌人模板_射击类();
     content::注册敌人模板_特殊类();
@@ -37,7 +36,6 @@ struct 模板音效测试 : 游戏测试 {
     // Hits on enemies are scaled by the player's attack multiplier.
     玩家状态::攻击力加成 = 1;
   }
-  void TearDown() override { 游戏设置::重置为初始值(); }
 
   /// The root sound players playing this clip.
   std::vector<播放音效*> 正在播放(std::string_view clip) const {

@@ -23,17 +23,9 @@ struct 武器槽显示测试 : 游戏测试 {
   void SetUp() override {
     content::定义_武器槽显示();
     content::定义_炮台();
-    字典::清空();
     字典::加载道具();
     字典::武器槽图标数据[配件部位::攻击A] =
         武器图标数据{配件部位::攻击A, "Texture/UI/武器槽/攻击A", {0.9f, 0.4f, 0.3f, 1}};
-    武器槽::清空武器槽列表();
-    UI管理::是否打开UI = false;
-  }
-  void TearDown() override {
-    字典::清空();
-    武器槽::清空武器槽列表();
-    UI管理::是否打开UI = false;
   }
 
   /// Canvas/UI/界面/武器槽显示, as the run scenes' interface has it.

@@ -20,13 +20,7 @@ namespace {
 struct 护盾炮台测试 : 游戏测试 {
   void SetUp() override {
     content::定义_炮台_补充();
-    字典::清空();
     字典::加载道具();
-    武器槽::清空武器槽列表();
-  }
-  void TearDown() override {
-    字典::清空();
-    武器槽::清空武器槽列表();
   }
 
   /// The player's vehicle with one slot of the given position under "攻击模块".

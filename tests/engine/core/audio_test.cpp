@@ -242,3 +242,18 @@ TEST_F(Audio, SourcesStopWithTheirObjectAndLoopUntilStopped) {
   EXPECT_EQ(sim.voices_playing(), 0);
   EXPECT_EQ(audio::detail::sounding(), 0u);
 }
+
+// A missing sound is told about once per engine: a later engine of the same
+// process (the next test, a restarted game) tells again.
+TEST(AudioMissing, EachEngineTellsOnceAboutAMissingSound) {
+  for (int engine = 0; engine < 2; ++engine) {
+    SCOPED_TRACE(engine);
+    HeadlessApp app;
+    Object& o = app.engine().create("音源");
+    AudioSource& s = *o.add<AudioSource>("测试/音效/每个引擎都缺");
+    LogCapture log;
+    EXPECT_FALSE(s.play());
+    EXPECT_FALSE(s.play());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+  }
+}

@@ -154,3 +154,38 @@ TEST(Handles, ReferenceFromAnEarlierEngineReadsNone) {
   second.engine().create("乙");
   EXPECT_FALSE(old) << "slot 1 exists again, but not with that generation";
 }
+
+namespace {
+// Two kinds that log their frame updates; the test uses them nowhere else, so
+// the process has seen them in no other order.
+class 先用甲 : public Comp<先用甲> {
+ public:
+  void on_frame() override { g_log.push_back("甲"); }
+};
+class 先用乙 : public Comp<先用乙> {
+ public:
+  void on_frame() override { g_log.push_back("乙"); }
+};
+}  // namespace
+
+// Type-by-type updates follow the order in which this engine first used each
+// type: an earlier engine of the process that used them the other way round
+// changes nothing.
+TEST(Lifecycle引擎, EachEngineRanksTypesByItsOwnFirstUse) {
+  const struct {
+    bool 甲在前;
+    std::vector<std::string> 期望;
+  } cases[] = {{false, {"乙", "甲"}}, {true, {"甲", "乙"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.甲在前);
+    HeadlessApp app;
+    Object& o = app.engine().create("物体");
+    if (c.甲在前) o.add<先用甲>();
+    o.add<先用乙>();
+    if (!c.甲在前) o.add<先用甲>();
+    app.run_frames(1);
+    g_log.clear();
+    app.run_frames(1);
+    EXPECT_EQ(g_log, c.期望);
+  }
+}

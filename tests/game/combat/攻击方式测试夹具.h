@@ -84,12 +84,12 @@ inline constexpr const char* k弹 = "测试/攻击方式/弹";
 inline int64_t 微秒(double s) { return std::llround(s * 1e6); }
 
 struct 攻击方式测试 : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app{1, 10000};
   eng::Engine& e = app.engine();
   宿主组件* 宿主 = nullptr;
 
   攻击方式测试() {
-    游戏测试::清空静态();
     g_弹.clear();
     eng::define_template(k弹, [](eng::Builder& b) {
       b.root().set_tag("模板标签");
@@ -97,10 +97,7 @@ struct 攻击方式测试 : ::testing::Test {
     });
     宿主 = e.create("宿主").add<宿主组件>();
   }
-  ~攻击方式测试() override {
-    g_弹.clear();
-    游戏测试::清空静态();
-  }
+  ~攻击方式测试() override { g_弹.clear(); }
 
   eng::Ref<eng::Object> 弹模板() { return eng::load(k弹); }
 

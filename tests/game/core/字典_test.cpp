@@ -16,20 +16,13 @@
 #include "game/core/游戏设置.h"
 #include "game/core/文件保存与读取.h"
 #include "game/core/道具解锁.h"
+#include "运行重置守卫.h"
 
 namespace {
 
 struct 字典测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
-  void SetUp() override { 复位(); }
-  void TearDown() override { 复位(); }
-  static void 复位() {
-    文件保存与读取::设置数据目录({});
-    游戏设置::打开调试模式 = false;
-    字典::能量消耗查询 = nullptr;
-    字典::清空();
-    道具解锁::已解锁道具.clear();
-  }
 };
 
 /// Marks a template as a turret with an upkeep, standing in for the turret code.

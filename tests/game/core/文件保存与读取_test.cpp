@@ -13,6 +13,7 @@
 #include "game/core/工具.h"
 #include "game/core/文件保存与读取.h"
 #include "game/core/配置数据类.h"
+#include "运行重置守卫.h"
 
 namespace fs = std::filesystem;
 
@@ -38,10 +39,9 @@ std::vector<std::string> 文件名(const fs::path& dir) {
 }
 
 struct 设备文件 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   fs::path 根 = app.platform().data_dir();
-  void SetUp() override { 文件保存与读取::设置数据目录({}); }
-  void TearDown() override { 文件保存与读取::设置数据目录({}); }
 };
 
 }  // namespace

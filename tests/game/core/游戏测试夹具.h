@@ -1,5 +1,5 @@
-// A headless engine with the game's process-wide statics cleared before and
-// after each test, and a stand-in player object.
+// A headless engine with the game's process-wide statics at their
+// program-start values before and after each test, and a stand-in player object.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,28 +14,18 @@
 #include "game/player/个人战绩存档.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/界面表现端口.h"
+#include "运行重置守卫.h"
 
 struct 游戏测试 : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
-  游戏测试() { 清空静态(); }
-  ~游戏测试() override { 清空静态(); }
-
-  /// Live instances of an earlier engine must not leak into this one.
+  /// Live instances of an earlier engine must not leak into this one; also for
+  /// tests that start over within one case.
   static void 清空静态() {
-    // The view as the game installs it; a test that records installs its own.
+    运行重置::全部重置();
     界面表现端口::安装();
-    玩家状态::重置为初始值();
-    个人战绩存档::重置();
-    触发事件::脚本.reset();
-    生物列表::脚本.reset();
-    游戏设置::切换场景事件.clear();
-    生物登记表::生物表.clear();
-    敌人死亡后::积分池.clear();
-    // Spawners of an earlier test hooked the after-death spawning to themselves.
-    敌人死亡后::刷新敌人_随机 = nullptr;
-    物品缓存::普通缓存组.clear();
   }
 
   /// An object tagged "Player" carrying the live player state.

@@ -18,13 +18,6 @@
 namespace {
 
 struct 设置测试 : 游戏测试 {
-  设置测试() {
-    游戏设置::重置为初始值();
-    UI管理::是否打开UI = false;
-    UI管理::当前面板.reset();
-  }
-  ~设置测试() override { 游戏设置::重置为初始值(); }
-
   std::string 读取设置文件() {
     std::ifstream f(e.platform().data_dir() / "Config" / "config.json", std::ios::binary);
     std::stringstream ss;

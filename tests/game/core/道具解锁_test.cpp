@@ -14,24 +14,18 @@
 #include "game/core/字典.h"
 #include "game/core/文件保存与读取.h"
 #include "game/core/游戏设置.h"
+#include "../core/运行重置守卫.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct 道具解锁测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   fs::path 存档 = app.platform().data_dir() / "Save";
   fs::path 文件 = 存档 / "item.json";
 
-  void SetUp() override { 复位(); }
-  void TearDown() override { 复位(); }
-  static void 复位() {
-    文件保存与读取::设置数据目录({});
-    游戏设置::打开调试模式 = false;
-    字典::清空();
-    道具解锁::已解锁道具.clear();
-  }
   void 写(const std::string& bytes) {
     fs::create_directories(存档);
     std::ofstream(文件, std::ios::binary) << bytes;

@@ -15,6 +15,7 @@
 #include "game/core/游戏设置.h"
 #include "game/core/配置数据类.h"
 #include "game/core/配置文件.h"
+#include "运行重置守卫.h"
 
 namespace fs = std::filesystem;
 
@@ -41,18 +42,10 @@ std::vector<fs::path> 移开的文件(const fs::path& dir) {
 }
 
 struct 设置文件 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   fs::path 文件夹 = app.platform().data_dir() / "Config";
   fs::path 文件 = 文件夹 / "config.json";
-  void SetUp() override {
-    文件保存与读取::设置数据目录({});
-    游戏设置::当前版本 = "0.4.0.4";
-    游戏设置::玩家名称 = "匿名";
-    游戏设置::主音量 = 0.6f;
-    游戏设置::音效音量 = 1.0f;
-    游戏设置::音乐音量 = 1.0f;
-  }
-  void TearDown() override { SetUp(); }
 };
 
 constexpr const char* k首次启动 =

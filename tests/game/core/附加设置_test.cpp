@@ -18,24 +18,17 @@
 #include "game/core/游戏设置.h"
 #include "game/core/配置文件.h"
 #include "game/player/摄像机.h"
+#include "运行重置守卫.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct 附加设置测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   fs::path 文件 = app.platform().data_dir() / "Config" / "config.json";
 
-  附加设置测试() { 重置(); }
-  ~附加设置测试() override { 重置(); }
-  static void 重置() {
-    文件保存与读取::设置数据目录({});
-    游戏设置::重置为初始值();
-    附加设置::重置为初始值();
-    摄像机::当前相机缩放 = 12;
-    字典::清空();
-  }
   void 写入(const std::string& bytes) {
     fs::create_directories(文件.parent_path());
     std::ofstream(文件, std::ios::binary) << bytes;

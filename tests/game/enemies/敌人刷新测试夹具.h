@@ -36,7 +36,6 @@ struct 刷怪测试 : 游戏测试 {
   eng::Object* 敌人组 = nullptr;
 
   刷怪测试() {
-    清空刷怪静态();
     g_出生.clear();
     定义模板("甲");
     定义模板("乙");
@@ -49,14 +48,6 @@ struct 刷怪测试 : 游戏测试 {
     自适应分辨率::摄像机比例 = {8, 4.5f};
     e.camera().size = 4.5f;
     e.camera().position = {0, 0, -10};
-  }
-  ~刷怪测试() override { 清空刷怪静态(); }
-
-  static void 清空刷怪静态() {
-    自适应分辨率::重置为初始值();
-    敌人刷新_区块持续刷新::重置为初始值();
-    摄像机::重置为初始值();
-    敌人死亡后::刷新敌人_随机 = nullptr;
   }
   static void 定义模板(const std::string& 名) {
     eng::define_template("测试/刷怪/" + 名, [](eng::Builder& b) { b.root().add<出生登记>(); });

@@ -52,8 +52,6 @@ std::shared_ptr<伤害参数类> 记录(int 伤害, 伤害参数类型 类型 = 
 }
 
 struct 敌人属性测试 : 游戏测试 {
-  int 原困难等级 = 玩家状态::困难等级;
-  float 原攻击力加成 = 玩家状态::攻击力加成;
   触发事件* bus = nullptr;
   生物列表* lists = nullptr;
   总线道具* 道具 = nullptr;
@@ -69,11 +67,6 @@ struct 敌人属性测试 : 游戏测试 {
     触发事件::订阅<事件_攻击判定成功类>(道具);
     触发事件::订阅<事件_敌人死亡类>(道具);
   }
-  void TearDown() override {
-    玩家状态::困难等级 = 原困难等级;
-    玩家状态::攻击力加成 = 原攻击力加成;
-  }
-
   /// An enemy that has entered play (one frame run).
   敌人属性* 敌人(const char* name, int 生命 = 100, const char* tag = "敌人") {
     eng::Object& o = 创建(name, tag);

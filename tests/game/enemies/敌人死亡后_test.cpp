@@ -144,6 +144,5 @@ TEST_F(死亡后测试, SpawnsOneEnemyOfEachTemplateThroughTheSpawner) {
     return eng::instantiate(模板, {}, 0);
   };
   t->敌人死亡();
-  敌人死亡后::刷新敌人_随机 = nullptr;
   EXPECT_EQ(生成, (std::vector<std::string>{"虫", "坦克"}));
 }

@@ -12,6 +12,7 @@
 #include "game/core/游戏设置.h"
 #include "proto/records/Dto.h"
 #include "game/ui/系统消息面板.h"
+#include "../core/运行重置守卫.h"
 
 namespace {
 
@@ -21,17 +22,11 @@ using 网络测试::TestListener;
 using 网络测试::等到;
 
 struct 重连测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   TestListener server;
-  void SetUp() override {
-    系统消息面板::清空();
-    静止消息面板(app.engine());
-  }
-  void TearDown() override {
-    游戏设置::连接状态 = false;
-    游戏设置::连接中 = true;
-    系统消息面板::清空();
-  }
+  // Messages reach only a live panel: one whose frames never run, so they stay queued.
+  void SetUp() override { 静止消息面板(app.engine()); }
 };
 
 TEST_F(重连测试, ABreakReconnectsAtOnceAndKeepsTheRepliesAlreadyReceived) {

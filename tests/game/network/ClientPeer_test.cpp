@@ -17,6 +17,7 @@
 #include "game/core/游戏设置.h"
 #include "proto/records/Dto.h"
 #include "game/ui/系统消息面板.h"
+#include "../core/运行重置守卫.h"
 
 namespace {
 
@@ -27,23 +28,14 @@ using 网络测试::TestListener;
 using 网络测试::等到;
 
 struct 连接测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   TestListener server;
   std::shared_ptr<SocketMsgQueue> queue = std::make_shared<SocketMsgQueue>();
   std::atomic<int> breaks{0};
 
-  void SetUp() override {
-    界面表现端口::安装();  // the connection tells the player through the message panel
-    游戏设置::连接状态 = false;
-    游戏设置::连接中 = true;
-    系统消息面板::清空();
-    静止消息面板(app.engine());
-  }
-  void TearDown() override {
-    游戏设置::连接状态 = false;
-    游戏设置::连接中 = true;
-    系统消息面板::清空();
-  }
+  // Messages reach only a live panel: one whose frames never run, so they stay queued.
+  void SetUp() override { 静止消息面板(app.engine()); }
 
   std::unique_ptr<ClientPeer> 新连接(int port) {
     return std::make_unique<ClientPeer>("127.0.0.1", port, queue, [this] { ++breaks; });

@@ -21,6 +21,7 @@
 #include "engine/core/ui_widgets.h"
 #include "game/ui/确认面板.h"
 #include "game/ui/系统消息面板.h"
+#include "../core/运行重置守卫.h"
 
 namespace {
 
@@ -33,22 +34,11 @@ namespace Dto = Protocol::Dto;
 int g_菜单载入 = 0;
 
 struct 网络管理测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
-  网络管理测试() {
-    清空();
-    静止消息面板(e);
-  }
-  ~网络管理测试() override { 清空(); }
-  static void 清空() {
-    界面表现端口::安装();  // notices reach the dialog and the message panel
-    游戏设置::重置为初始值();
-    系统消息面板::清空();
-    客户端::游戏模块::清除回复();
-    确认面板::脚本.reset();
-    NetManager::Instance.reset();
-  }
+  网络管理测试() { 静止消息面板(e); }
 
   NetManager& 管理器(int port, bool offline = false) {
     eng::Object& o = e.create("网络");

@@ -32,13 +32,6 @@ std::string 读出(const fs::path& p) {
 struct 个人战绩测试 : 游戏测试 {
   fs::path 文件 = app.platform().data_dir() / "Save" / "个人战绩.json";
 
-  个人战绩测试() { 清空(); }
-  ~个人战绩测试() override { 清空(); }
-  static void 清空() {
-    游戏设置::重置为初始值();
-    个人战绩::重置();
-    加载机型::加载机型ID = 1;
-  }
 
   void 写入(const std::string& bytes) {
     fs::create_directories(文件.parent_path());
@@ -183,7 +176,6 @@ TEST_F(个人战绩测试, ANullListReadsAsEmptyAndAMissingFileLeavesTheListAlon
 }
 
 TEST_F(个人战绩测试, WeaponIdsAreTheMountedWeaponsTheItemTableKnows) {
-  字典::道具.clear();
   字典::道具.insert(11, 配件类(11, "机枪", 道具种类::炮台));
   字典::道具.insert(21, 配件类(21, "散射", 道具种类::炮台));
   auto 槽 = [&](const char* 武器名) {
@@ -194,7 +186,6 @@ TEST_F(个人战绩测试, WeaponIdsAreTheMountedWeaponsTheItemTableKnows) {
   };
   std::vector<eng::Ref<武器槽>> 列表 = {槽("21"), 槽(nullptr), 槽("999"), 槽("机枪"), 槽("11")};
   EXPECT_EQ(个人战绩类::武器ID(列表), (std::vector<int>{21, 11}));
-  字典::道具.clear();
 }
 
 }  // namespace

@@ -15,16 +15,6 @@
 namespace {
 
 struct 加载机型测试 : 游戏测试 {
-  void SetUp() override {
-    字典::清空();
-    操作::重置为初始值();
-    加载机型::加载机型ID = 1;
-  }
-  void TearDown() override {
-    字典::清空();
-    操作::重置为初始值();
-    加载机型::加载机型ID = 1;
-  }
 
   /// The player as the boot scene makes it: loader, a body, a box and a circle volume, and
   /// two children of an earlier vehicle.

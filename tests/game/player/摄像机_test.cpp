@@ -12,7 +12,6 @@ struct 摄像机测试 : 游戏测试 {
   eng::Object* 玩家 = nullptr;
   摄像机* 机 = nullptr;
   摄像机测试() {
-    摄像机::重置为初始值();
     玩家 = &创建("载具", "Player");
     eng::Object& rig = e.create("摄像机");
     eng::Object& layer = e.create("摄像机抖动层", &rig);
@@ -20,7 +19,6 @@ struct 摄像机测试 : 游戏测试 {
     机 = rig.add<摄像机>();
     机->player = 玩家->ref();
   }
-  ~摄像机测试() override { 摄像机::重置为初始值(); }
 };
 
 TEST_F(摄像机测试, 跟随玩家) {

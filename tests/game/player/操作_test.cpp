@@ -21,16 +21,7 @@ namespace {
 
 constexpr float kNaN = NAN;
 
-struct 操作测试 : 游戏测试 {
-  操作测试() { 还原(); }
-  ~操作测试() override { 还原(); }
-  static void 还原() {
-    操作::重置为初始值();
-    摄像机::重置为初始值();
-    游戏设置::平台 = 发布平台::PC;
-    加载机型::加载机型ID = 1;
-  }
-};
+struct 操作测试 : 游戏测试 {};
 
 struct 移动用例 {
   const char* 名称;
@@ -78,7 +69,7 @@ TEST_F(操作测试, 各操作模式按住方向的响应) {
   };
   for (const 移动用例& c : 表) {
     SCOPED_TRACE(c.名称);
-    操作测试::还原();
+    清空静态();
     eng::Object& p = 创建("载具", "Player");
     auto* op = p.add<操作>();
     app.run_frames(1);

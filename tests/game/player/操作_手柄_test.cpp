@@ -13,14 +13,6 @@
 namespace {
 
 struct 手柄测试 : 游戏测试 {
-  手柄测试() { 还原(); }
-  ~手柄测试() override { 还原(); }
-  static void 还原() {
-    操作::重置为初始值();
-    摄像机::重置为初始值();
-    游戏设置::平台 = 发布平台::PC;
-    加载机型::加载机型ID = 1;
-  }
 
   /// A classic-mode vehicle at the origin with keyboard-and-mouse input on PC.
   eng::Object& 创建载具() {

@@ -32,20 +32,6 @@ namespace {
 
 constexpr int kVehicle = 7;
 
-void 清空玩家静态() {
-  玩家状态::重置为初始值();
-  个人战绩存档::重置();
-  游戏设置::重置为初始值();
-  字典::清空();
-  道具解锁::已解锁道具.clear();
-  UI管理::是否打开UI = false;
-  UI管理::当前面板.reset();
-  死亡菜单::脚本.reset();
-  系统消息面板::清空();
-  操作::重置为初始值();
-  加载机型::加载机型ID = 1;
-}
-
 struct 玩家状态测试 : 游戏测试 {
   生物列表* lists = nullptr;
   触发事件* bus = nullptr;
@@ -54,7 +40,6 @@ struct 玩家状态测试 : 游戏测试 {
   eng::Animator* panel = nullptr;
 
   void SetUp() override {
-    清空玩家静态();
     字典::配置机型(机型参数类(kVehicle, "测试车", 500, 100, 8, 2, 操作模式::经典, 1000, 20, true));
     字典::配置机型(机型参数类(501, "虫王", 1000, 0, 8, 2, 操作模式::虫王, 1000, 10, true));
     加载机型::加载机型ID = kVehicle;
@@ -71,7 +56,6 @@ struct 玩家状态测试 : 游戏测试 {
     menu.add<死亡菜单>();
     静止消息面板(e);
   }
-  void TearDown() override { 清空玩家静态(); }
 
   bool 在友方列表() const {
     for (auto& r : lists->友方列表)

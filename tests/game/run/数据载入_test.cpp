@@ -10,6 +10,7 @@
 #include "game/run/数据载入.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/world/区块建筑生成.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
@@ -36,15 +37,14 @@ void 定义主菜单() {
 }
 
 struct 数据载入测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
 
   void SetUp() override {
     g_调用.clear();
     定义主菜单();
-    连接服务器初始化::连接中 = true;
   }
-  void TearDown() override { 连接服务器初始化::连接中 = true; }
 
   数据载入& 新载入() {
     eng::Object& o = e.create("数据载入");
@@ -112,6 +112,7 @@ TEST_F(数据载入测试, TheMainMenuOpensOnceAfterTheFiveSecondWait) {
 }
 
 TEST(数据载入交接, AnEndedConnectionAttemptHandsOverAtOnce) {
+  运行重置守卫 守卫;
   for (bool 有区块建筑 : {true, false}) {
     SCOPED_TRACE(有区块建筑);
     eng::HeadlessApp app;
@@ -128,5 +129,4 @@ TEST(数据载入交接, AnEndedConnectionAttemptHandsOverAtOnce) {
     // Without the block building object nothing is loaded, with a warning, and start-up goes on.
     EXPECT_EQ(log.count(eng::LogLevel::Warning), 有区块建筑 ? 0u : 1u);
   }
-  连接服务器初始化::连接中 = true;
 }

@@ -22,7 +22,6 @@ struct UI管理测试 : 游戏测试 {
   eng::Object* 死亡 = nullptr;
 
   UI管理测试() {
-    重置();
     eng::Object& o = e.create("游戏系统");
     管理 = o.add<UI管理>();
     界面 = &面板("界面");
@@ -31,17 +30,6 @@ struct UI管理测试 : 游戏测试 {
     管理->游戏内容界面 = 界面->ref();
     管理->菜单界面 = 菜单->ref();
     管理->死亡界面 = 死亡->ref();
-  }
-  ~UI管理测试() override { 重置(); }
-
-  static void 重置() {
-    UI管理::是否打开UI = false;
-    UI管理::当前面板.reset();
-    UI管理::按键占用 = false;
-    UI管理::脚本.reset();
-    UI管理::打开界面事件.clear();
-    游戏设置::游戏模式 = ::游戏模式::冒险模式;
-    游戏设置::打开调试模式 = false;
   }
 
   eng::Object& 面板(const char* name) {
@@ -180,7 +168,6 @@ TEST_F(UI管理测试, TypingIntoTheInputPanelIsNoPanelKey) {
   f->unfocus();
   按(eng::Key::Tab);
   EXPECT_TRUE(UI管理::是否打开UI);
-  输入消息面板::脚本.reset();
 }
 
 TEST_F(UI管理测试, DebugKeysMoveTheDebugMenuAndRaiseTheDifficultyOnlyInDebugMode) {

@@ -27,8 +27,6 @@ constexpr const char* k长 = "测试/音效/长";      // 10 s
 
 struct 播放音效测试 : 游戏测试 {
   播放音效测试() {
-    游戏设置::重置为初始值();
-    UI管理::是否打开UI = false;
     eng::audio::set_master_volume(1);
     eng::audio::set_group_volume(eng::audio::Group::Effect, 1);
     eng::audio::set_group_volume(eng::audio::Group::Music, 1);
@@ -36,10 +34,6 @@ struct 播放音效测试 : 游戏测试 {
     eng::audio::register_clip(k短二, eng::audio::make_tone(550, 0.14f));
     eng::audio::register_clip(k长, eng::audio::make_tone(330, 10));
     eng::define_template(播放音效::k模板路径, [](eng::Builder& b) { b.root().add<播放音效>(); });
-  }
-  ~播放音效测试() override {
-    游戏设置::重置为初始值();
-    UI管理::是否打开UI = false;
   }
 
   eng::SimAudio& 音频() { return app.platform().sim_audio(); }

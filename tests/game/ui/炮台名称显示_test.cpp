@@ -23,19 +23,11 @@ struct 炮台名称测试 : 游戏测试 {
   eng::Object* 炮台 = nullptr;
 
   void SetUp() override {
-    字典::清空();
     字典::加载道具();
-    武器槽::清空武器槽列表();
-    UI管理::是否打开UI = false;
     eng::Object& canvas = 界面::画布("Canvas");
     eng::Object& o = 界面::矩形(canvas, "炮台名称显示", 界面::中心, {0, 0}, {300, 50});
     界面::文字(o, "Text", "", 界面::中心, {0, 0}, {300, 50}, 30);
     标签 = o.add<炮台名称显示>();
-  }
-  void TearDown() override {
-    字典::清空();
-    武器槽::清空武器槽列表();
-    UI管理::是否打开UI = false;
   }
 
   /// A main slot on the player at 位置 with a turret object named after its ID.

@@ -22,12 +22,10 @@ constexpr float W = 1280, H = 720;  // the headless screen
 
 struct 生物图标测试 : 游戏测试 {
   void SetUp() override {
-    UI管理::是否打开UI = false;
     玩家状态::攻击力加成 = 1;  // hits land as dealt
     e.create("游戏系统").add<生物列表>();
     界面::画布("Canvas");
   }
-  void TearDown() override { UI管理::是否打开UI = false; }
 
   敌人属性& 敌人(eng::Vec3 pos, 图标显示类型 类型 = 图标显示类型::Boss图标) {
     eng::Object& o = 创建("Boss", "敌人", pos);

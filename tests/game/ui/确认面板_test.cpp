@@ -20,7 +20,6 @@ namespace {
 using 类型 = 确认面板::面板类型;
 
 struct 确认面板测试 : 游戏测试 {
-  ~确认面板测试() override { 字典::清空(); }
 
   /// A panel of type P with title, text and both buttons, as the builders make it.
   template <class P>

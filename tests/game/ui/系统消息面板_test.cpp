@@ -113,7 +113,6 @@ TEST_F(消息面板测试, AMessageSentWhileNoPanelExistsIsDropped) {
 }
 
 TEST_F(游戏测试, ModeUiShowsAndHidesByModeAtRunStart) {
-  游戏设置::重置为初始值();
   eng::Object& always = e.create("总是");
   eng::Object& never = e.create("从不");
   eng::Object& defence = e.create("防御");
@@ -127,5 +126,4 @@ TEST_F(游戏测试, ModeUiShowsAndHidesByModeAtRunStart) {
   EXPECT_TRUE(always.active_self());
   EXPECT_FALSE(never.active_self());
   EXPECT_FALSE(defence.active_self());
-  游戏设置::重置为初始值();
 }

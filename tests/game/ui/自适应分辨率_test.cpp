@@ -9,9 +9,7 @@
 #include "../core/游戏测试夹具.h"
 
 namespace {
-struct 自适应测试 : 游戏测试 {
-  ~自适应测试() override { 自适应分辨率::重置为初始值(); }
-};
+struct 自适应测试 : 游戏测试 {};
 }  // namespace
 
 TEST_F(自适应测试, HalfExtentsFollowTheScreenAndTheSize) {

@@ -28,21 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void 清空设置() {
-  游戏设置::重置为初始值();
-  附加设置::重置为初始值();
-  摄像机::当前相机缩放 = 12;
-  字典::清空();
-  UI管理::是否打开UI = false;
-  UI管理::当前面板.reset();
-  UI管理::按键占用 = false;
-  UI管理::脚本.reset();
-  设置菜单::脚本.reset();
-  确认面板::脚本.reset();
-  死亡菜单::脚本.reset();
-  文件保存与读取::设置数据目录({});
-}
-
 eng::Object& 按钮(eng::Engine& e, eng::Object& parent, const char* name) {
   eng::Object& b = e.create(name, &parent);
   b.add<eng::UiImage>();
@@ -93,8 +78,6 @@ nlohmann::json 设置文件内容() {
 
 struct 设置菜单测试 : 游戏测试 {
   设置菜单* m = nullptr;
-  设置菜单测试() { 清空设置(); }
-  ~设置菜单测试() override { 清空设置(); }
   void 建() { m = &建菜单(e); }
 
   static eng::UiSlider& 滑块(const eng::Ref<eng::Object>& g) { return *g->find_child("Slider")->get<eng::UiSlider>(); }
@@ -344,10 +327,9 @@ TEST_F(自杀测试, CancellingKeepsTheRunGoing) {
 
 // Two launches on one data folder: what the first chose, the second has.
 TEST(设置菜单重启, EverySettingSurvivesARestart) {
+  运行重置守卫 守卫;
   fs::path dir = fs::temp_directory_path() / ("设置菜单重启_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  游戏测试::清空静态();
-  清空设置();
   {
     eng::HeadlessApp app(1, 20000, dir);
     eng::Object& sys = app.engine().create("游戏系统");
@@ -369,7 +351,8 @@ TEST(设置菜单重启, EverySettingSurvivesARestart) {
     app.run_frames(1);
     ASSERT_EQ(附加设置::交互键, eng::Key::E);
   }
-  清空设置();
+  // The second launch starts from a fresh process's values; only the folder is the same.
+  运行重置::全部重置();
   {
     eng::HeadlessApp app(1, 20000, dir);
     eng::Object& sys = app.engine().create("游戏系统");
@@ -393,8 +376,6 @@ TEST(设置菜单重启, EverySettingSurvivesARestart) {
     EXPECT_EQ(m.分辨率选择->get<eng::UiDropdown>()->value(), 1);
     EXPECT_EQ(m.交互按键->find_child("Text")->get<eng::UiText>()->text, "交互: E");
   }
-  清空设置();
-  游戏测试::清空静态();
   fs::remove_all(dir);
 }
 

@@ -22,7 +22,6 @@ struct 调试界面测试 : 游戏测试 {
   eng::Object* 坦克 = nullptr;
 
   调试界面测试() {
-    字典::怪物.clear();
     生物 = e.create("系统").add<生物列表>();
     敌人组 = &e.create("敌人组");
     玩家 = &创建玩家({3, 4, 0});
@@ -33,10 +32,6 @@ struct 调试界面测试 : 游戏测试 {
     行.add<eng::UiButton>();
     e.create("Text", &行).add<eng::UiText>();
     e.create("Image", &行).add<eng::UiImage>();
-  }
-  ~调试界面测试() override {
-    字典::怪物.clear();
-    自适应分辨率::重置为初始值();
   }
 
   eng::Object& 模板(const char* 名) {

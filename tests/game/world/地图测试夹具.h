@@ -1,6 +1,6 @@
-// A headless game with the map's shared state cleared, a plain ordinary block
-// template, and a scripted noise field: the listed blocks are special, every
-// other block is ordinary.
+// A headless game (the map's shared state at program start, as all the game's),
+// a plain ordinary block template, and a scripted noise field: the listed
+// blocks are special, every other block is ordinary.
 #pragma once
 #include <set>
 
@@ -16,21 +16,8 @@
 
 struct 地图测试 : 游戏测试 {
   地图测试() {
-    清空地图();
     // Only the ordinary kind has a template here; special kinds are missing on purpose.
     eng::define_template("地图区块/普通区块", [](eng::Builder&) {});
-  }
-  ~地图测试() override { 清空地图(); }
-
-  static void 清空地图() {
-    区块::重置为初始值();
-    区块建筑生成::已知区块建筑.clear();
-    地图边界限制::是否超出地图 = false;
-    敌人刷新_区块持续刷新::进入区块("");
-    地图边界限制::脚本.reset();
-    地图区块_自由移动块::所在区块.reset();
-    地图区块_宝箱刷新::设置宝箱属性 = nullptr;
-    地图区块_抽奖机刷新::设置抽奖机属性 = nullptr;
   }
 
   /// No noise offset, threshold 0.5, crest 1 on the listed blocks and 0 elsewhere; every

@@ -46,7 +46,7 @@ TEST_F(边界测试, CrossingABorderCreatesTheNewRowAndStayingInsideCreatesNothi
   const Case cases[] = {{{7, 7, 0}, 0}, {{-7.9f, 3, 0}, 0}, {{9, 0, 0}, 5}, {{8, -8, 0}, 9}, {{-9, 9, 0}, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.到.x);
-    清空地图();
+    清空静态();
     开始({0, 0, 0});
     app.run_frames(1);
     ASSERT_EQ(区块::已解锁区块.size(), 25u);
@@ -137,7 +137,7 @@ TEST_F(边界测试, OffTheMapThePlayerIsSlowedAndHurtByTheTimeSpentOffIt) {
   const Case cases[] = {{2.7f, 0, 2}, {3.9f, 0.5f, 1}, {0.4f, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.超出时间);
-    清空地图();
+    清空静态();
     开始({0, 0, 0});
     app.run_frames(1);
     玩家状态::玩家属性加成 = std::make_shared<属性加成类>();

@@ -12,9 +12,7 @@
 
 namespace {
 
-struct 基地测试 : 游戏测试 {
-  void TearDown() override { 游戏设置::重置为初始值(); }
-};
+struct 基地测试 : 游戏测试 {};
 
 TEST_F(基地测试, TheRunEndsWhenTheBaseIsDestroyed) {
   游戏设置::游戏模式 = ::游戏模式::防御模式;

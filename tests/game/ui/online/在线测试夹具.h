@@ -14,21 +14,13 @@
 #include "game/ui/确认面板.h"
 #include "game/ui/系统消息面板.h"
 #include "engine/core/ui_widgets.h"
+#include "tests/game/core/运行重置守卫.h"
 
 struct 在线测试 : ::testing::Test {
+  运行重置守卫 守卫;  // first: before the engine is made and after it is gone
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
   网络测试::TestListener server;
-
-  在线测试() { 清空(); }
-  ~在线测试() override { 清空(); }
-  static void 清空() {
-    游戏设置::重置为初始值();
-    系统消息面板::清空();
-    客户端::游戏模块::清除回复();
-    确认面板::脚本.reset();
-    客户端::NetManager::Instance.reset();
-  }
 
   /// A manager connected to the test server, its version announcement read.
   客户端::NetManager& 连接() {

@@ -27,7 +27,6 @@ struct 提交战绩测试 : 游戏测试 {
   int 冠军次数 = 0;
 
   提交战绩测试() {
-    清空();
     eng::Object& 画布 = 界面::画布("Canvas");
     eng::Object& 面板 = 界面::矩形(画布, "死亡菜单", 界面::中心, {0, 0}, {900, 600});
     面板.set_active(false);
@@ -42,14 +41,6 @@ struct 提交战绩测试 : 游戏测试 {
     面板.set_active(true);
     提交战绩::注册回复();
     提交战绩::成就_冠军 = [this] { ++冠军次数; };
-  }
-  ~提交战绩测试() override { 清空(); }
-  static void 清空() {
-    游戏设置::重置为初始值();
-    个人战绩::重置();
-    客户端::游戏模块::清除回复();
-    NetManager::Instance.reset();
-    提交战绩::成就_冠军 = nullptr;
   }
 
   /// A manager that never connects on its own.

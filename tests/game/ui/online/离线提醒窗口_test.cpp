@@ -15,19 +15,18 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
 #include "game/network/NetManager.h"
+#include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
 using 客户端::离线提醒窗口;
 
 struct 离线窗口测试 : ::testing::Test {
+  运行重置守卫 守卫;
   eng::HeadlessApp app;
   eng::Engine& e = app.engine();
   eng::Object* root = nullptr;
   离线提醒窗口* w = nullptr;
-
-  离线窗口测试() { 游戏设置::重置为初始值(); }
-  ~离线窗口测试() override { 游戏设置::重置为初始值(); }
 
   eng::Object& 文字(const char* name) {
     eng::Object& o = e.create(name, root);
@@ -126,10 +125,17 @@ TEST_F(离线窗口测试, ARefusedRetryLetsThePlayerCloseThePanel) {
   const int 端口 = ntohs(a.sin_port);
   ::close(fd);
 
-  auto* m = e.create("网络").add<客户端::NetManager>();
+  // Built switched off, as the boot scene builds it: the manager takes its
+  // address when it is created, so one set afterwards would not be used and
+  // the retry would go to the default server's port, where a server may be
+  // running.
+  eng::Object& 网络 = e.create("网络");
+  网络.set_active(false);
+  auto* m = 网络.add<客户端::NetManager>();
   m->IP = "127.0.0.1";
   m->port = 端口;
   m->离线 = true;  // only the retry connects
+  网络.set_active(true);
   建窗口();
   app.run_frames(1);
   w->按钮_重新连接();
@@ -139,6 +145,8 @@ TEST_F(离线窗口测试, ARefusedRetryLetsThePlayerCloseThePanel) {
   EXPECT_EQ(字(w->连接状态), "连接失败,点击关闭");
   EXPECT_TRUE(可点(w->状态)) << "the panel no longer traps the player";
   EXPECT_TRUE(w->重连窗口->active_self());
+  ASSERT_NE(m->client(), nullptr);
+  EXPECT_EQ(m->client()->port(), 端口) << "the retry went to the port nobody listens on";
 }
 
 }  // namespace

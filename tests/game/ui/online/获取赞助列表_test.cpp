@@ -98,11 +98,7 @@ struct 赞助面板测试 : 在线测试 {
     获取赞助列表::时钟 = [this] {
       return 起点 + std::chrono::duration_cast<获取赞助列表::时钟类型::duration>(std::chrono::duration<double>(秒));
     };
-    获取赞助列表::重置();
-  }
-  ~赞助面板测试() override {
-    获取赞助列表::时钟 = [] { return 获取赞助列表::时钟类型::now(); };
-    获取赞助列表::重置();
+    获取赞助列表::重置();  // the start time read from the test's clock
   }
 
   void 建面板() {
