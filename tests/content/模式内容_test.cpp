@@ -82,7 +82,7 @@ TEST_F(模式内容, EveryModeSendsWavesTheTurretsKillAndTheLevelGrows) {
     }
     EXPECT_GE(峰值, c.最少) << "waves arrive under 敌人组";
     EXPECT_GE(玩家状态::本局击杀, c.最少) << "the turrets kill them";
-    if (c.模式 != 3) EXPECT_GE(玩家状态::困难等级, 2) << "the run grows harder";
+    if (c.模式 != 3) { EXPECT_GE(玩家状态::困难等级, 2) << "the run grows harder"; }
   }
 }
 
