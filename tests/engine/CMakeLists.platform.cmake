@@ -9,7 +9,7 @@ add_executable(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/input_pad_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_platform_test.cpp)
 target_link_libraries(platform_tests PRIVATE eng_headless GTest::gtest_main)
-gtest_discover_tests(platform_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(platform_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)
 
 if(TARGET eng_sdl)
   # PkgConfig::SDL2 from engine/ is directory-scoped; the test reads PNGs back itself.
