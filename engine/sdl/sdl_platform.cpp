@@ -287,9 +287,8 @@ bool SdlPlatform::ensure_frame_target(int w, int h) {
   have_frame_ = false;
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!frame_) {
-    static bool warned = false;
-    if (!warned) log_warning(std::string("no render target, screenshots are off: ") + SDL_GetError());
-    warned = true;
+    if (!warned_no_frame_target_) log_warning(std::string("no render target, screenshots are off: ") + SDL_GetError());
+    warned_no_frame_target_ = true;
     return false;
   }
   SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
