@@ -28,18 +28,25 @@ std::filesystem::path& folder() {
   static std::filesystem::path f;
   return f;
 }
-/// Missing sounds already told about; per engine, so a new engine tells again.
-struct MissingClips {
-  std::set<std::string, std::less<>> told;
+/// What one engine's sound keeps between frames. It lives in the engine's
+/// slot: a sound started by a destroy callback while an engine shut down, or
+/// the volumes a run turned down, never reach the next engine.
+struct Mixer {
+  Registry<AudioSource> voices;  // sources that hold a voice, in no particular order
+  uint64_t stamp = 0;            // play counter, orders the voices of one clip
+  float master = 1;
+  float groups[2] = {1, 1};
+  std::set<std::string, std::less<>> warned;  // missing sounds already reported
 };
-/// Sources that hold a voice, in no particular order.
-Registry<AudioSource>& voices() {
-  static Registry<AudioSource> r;
-  return r;
+/// The current engine's mixer; none without an engine.
+Mixer* mixer() {
+  Engine* e = Engine::current();
+  return e ? &e->slot<Mixer>() : nullptr;
 }
-float g_master = 1;
-float g_groups[2] = {1, 1};
-uint64_t g_stamp = 0;
+/// Takes a source off its engine's voice list.
+void forget(int32_t& slot) {
+  if (Mixer* m = mixer(); m && slot >= 0) m->voices.remove(slot);
+}
 
 ClipData synth(float f0, float f1, float seconds, float volume, Waveform w, float attack, float release) {
   ClipData c;
@@ -131,8 +138,8 @@ bool prepare(AudioDevice& device, const std::string& name) {
     }
   }
   // One line per missing sound and engine.
-  Engine* e = Engine::current();
-  if (!e || e->slot<MissingClips>().told.insert(name).second) log_warning("audio clip not found: " + name);
+  Mixer* m = mixer();
+  if (!m || m->warned.insert(name).second) log_warning("audio clip not found: " + name);
   return false;
 }
 
@@ -143,10 +150,20 @@ int voice_cap(std::string_view clip) {
   return it == t.end() ? kDefaultVoiceCap : it->second;
 }
 
-void set_master_volume(float v) { g_master = clamp01(v); }
-float master_volume() { return g_master; }
-void set_group_volume(Group g, float v) { g_groups[size_t(g) & 1] = clamp01(v); }
-float group_volume(Group g) { return g_groups[size_t(g) & 1]; }
+void set_master_volume(float v) {
+  if (Mixer* m = mixer()) m->master = clamp01(v);
+}
+float master_volume() {
+  const Mixer* m = mixer();
+  return m ? m->master : 1;
+}
+void set_group_volume(Group g, float v) {
+  if (Mixer* m = mixer()) m->groups[size_t(g) & 1] = clamp01(v);
+}
+float group_volume(Group g) {
+  const Mixer* m = mixer();
+  return m ? m->groups[size_t(g) & 1] : 1;
+}
 
 float rolloff(float distance, float max_distance) {
   if (!(max_distance > 0)) return distance <= 0 ? 1.0f : 0.0f;
@@ -170,14 +187,17 @@ Object* play_once(std::string_view clip, Vec3 position, float volume, Group grou
 
 namespace detail {
 void watch(Engine& e) {
-  auto& reg = voices();
+  auto& reg = e.slot<Mixer>().voices;
   reg.compact();
   if (reg.live() == 0) return;
   AudioDevice& device = e.platform().audio();
   for (size_t i = 0, n = reg.span(); i < n; ++i)
     if (AudioSource* s = reg.at(i)) s->follow(device);
 }
-size_t sounding() { return voices().live(); }
+size_t sounding() {
+  const Mixer* m = mixer();
+  return m ? m->voices.live() : 0;
+}
 }  // namespace detail
 
 }  // namespace audio
@@ -219,13 +239,13 @@ bool AudioSource::play() {
   if (dev && voice_.v >= 0) {  // restart: this source's old voice goes quietly
     dev->stop(voice_.v);
     voice_ = -1;
-    audio::voices().remove(slot_.v);
+    audio::forget(slot_.v);
   }
   if (!dev || clip.empty() || !active_and_enabled()) return false;
   if (!audio::prepare(*dev, clip)) return false;
 
   // Per-clip cap: the oldest voices of this clip make room for the new one.
-  auto& reg = audio::voices();
+  auto& reg = engine().slot<audio::Mixer>().voices;
   const int cap = audio::voice_cap(clip);
   for (;;) {
     int count = 0;
@@ -244,7 +264,7 @@ bool AudioSource::play() {
   const VoiceId id = dev->play(clip, v, p, loop);
   if (id < 0) return false;
   voice_ = id;
-  started_ = ++audio::g_stamp;
+  started_ = ++engine().slot<audio::Mixer>().stamp;
   clip_playing_.v = clip;
   sent_volume_ = v;
   sent_pan_ = p;
@@ -256,7 +276,7 @@ void AudioSource::stop() {
   const bool had = voice_.v >= 0;
   if (AudioDevice* dev = device(); dev && had) dev->stop(voice_.v);
   voice_ = -1;
-  audio::voices().remove(slot_.v);
+  audio::forget(slot_.v);
   if (had && destroy_when_done) eng::destroy(&object());
 }
 
@@ -268,7 +288,7 @@ bool AudioSource::playing() const {
 void AudioSource::follow(AudioDevice& dev) {
   if (!dev.playing(voice_.v)) {
     voice_ = -1;
-    audio::voices().remove(slot_.v);
+    audio::forget(slot_.v);
     if (destroy_when_done) eng::destroy(&object());
     return;
   }
@@ -289,7 +309,7 @@ void AudioSource::on_disable() {
   // deactivated or destroyed anyway.
   if (AudioDevice* dev = device(); dev && voice_.v >= 0) dev->stop(voice_.v);
   voice_ = -1;
-  audio::voices().remove(slot_.v);
+  audio::forget(slot_.v);
 }
 
 }  // namespace eng

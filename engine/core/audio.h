@@ -1,6 +1,9 @@
 // Audio: the process-wide clip table (placeholder sounds are generated
-// here), global volumes by group, and the AudioSource component that plays
-// clips on the platform's audio device, spatialised around the main camera.
+// here), the engine's volumes by group, and the AudioSource component that
+// plays clips on the platform's audio device, spatialised around the main
+// camera. Clips and voice caps are definitions, like templates: registered
+// once for the process. Volumes and the voices playing belong to the current
+// engine and end with it.
 //
 // Effective volume of a voice = master × group × source volume × roll-off.
 // Roll-off is linear in the plane distance from the camera's xy position:
@@ -61,7 +64,7 @@ bool prepare(AudioDevice& device, const std::string& name);
 void set_voice_cap(std::string_view clip, int cap);
 int voice_cap(std::string_view clip);
 
-// ---- volumes (0..1) ----
+// ---- volumes (0..1) of the current engine; a new engine starts at 1 ----
 void set_master_volume(float v);
 float master_volume();
 void set_group_volume(Group g, float v);

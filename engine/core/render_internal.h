@@ -16,6 +16,7 @@
 
 namespace eng {
 
+class Engine;
 class Object;
 class SpriteRenderer;
 class LineRenderer;
@@ -109,7 +110,18 @@ class Registry {
   size_t live_ = 0;
 };
 
-/// The live components of each kind (enabled, on an object active in the scene).
+/// The live components of each kind (enabled, on an object active in the
+/// scene) of one engine. They sit in the engine's slot, so a renderer left
+/// over from a finished engine (say one made by a destroy callback while the
+/// engine shut down) never shows up in the next one.
+struct LiveComponents {
+  Registry<SpriteRenderer> sprites;
+  Registry<LineRenderer> lines;
+  Registry<ParticleEmitter> emitters;
+  Registry<Animator> animators;
+};
+LiveComponents& live(Engine& e);
+/// The lists of the current engine.
 Registry<SpriteRenderer>& sprites();
 Registry<LineRenderer>& lines();
 Registry<ParticleEmitter>& emitters();

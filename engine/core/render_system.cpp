@@ -17,22 +17,11 @@
 namespace eng {
 namespace render_detail {
 
-Registry<SpriteRenderer>& sprites() {
-  static Registry<SpriteRenderer> r;
-  return r;
-}
-Registry<LineRenderer>& lines() {
-  static Registry<LineRenderer> r;
-  return r;
-}
-Registry<ParticleEmitter>& emitters() {
-  static Registry<ParticleEmitter> r;
-  return r;
-}
-Registry<Animator>& animators() {
-  static Registry<Animator> r;
-  return r;
-}
+LiveComponents& live(Engine& e) { return e.slot<LiveComponents>(); }
+Registry<SpriteRenderer>& sprites() { return live(engine()).sprites; }
+Registry<LineRenderer>& lines() { return live(engine()).lines; }
+Registry<ParticleEmitter>& emitters() { return live(engine()).emitters; }
+Registry<Animator>& animators() { return live(engine()).animators; }
 
 Affine camera_affine(const Camera& cam) {
   // d = rotate(w - cam, -angle) · ppu + screen centre
@@ -124,11 +113,12 @@ void update(Engine& e) {
   const float scaled = e.time().dt, unscaled = e.time().unscaled_dt;
   // Walk by position: messages sent from here (a clip's end) may enable or
   // disable components, which only append entries or leave holes.
-  auto& anims = animators();
+  LiveComponents& reg = live(e);
+  auto& anims = reg.animators;
   anims.compact();
   for (size_t i = 0, n = anims.span(); i < n; ++i)
     if (Animator* a = anims.at(i)) a->step(a->update_mode == Animator::UpdateMode::Unscaled ? unscaled : scaled);
-  auto& parts = emitters();
+  auto& parts = reg.emitters;
   parts.compact();
   for (size_t i = 0, n = parts.span(); i < n; ++i)
     if (ParticleEmitter* p = parts.at(i)) p->simulate(scaled);
@@ -142,19 +132,26 @@ struct Item {
   enum Kind : uint8_t { Sprite, Line, Particles } kind;
   const void* ptr;
 };
+
+/// Buffers of the draw pass, reused frame to frame by one engine.
+struct DrawScratch {
+  std::vector<Item> items;
+  std::vector<Vec2> scratch, scratch2;
+};
 }  // namespace
 
 void build(Engine& e, DrawList& out) {
-  auto& sp = sprites();
-  auto& ln = lines();
-  auto& pe = emitters();
+  LiveComponents& reg = live(e);
+  auto& sp = reg.sprites;
+  auto& ln = reg.lines;
+  auto& pe = reg.emitters;
   if (sp.live() + ln.live() + pe.live() == 0) return;
   sp.compact();
   ln.compact();
   pe.compact();
 
-  static std::vector<Item> items;  // reused frame to frame
-  static std::vector<Vec2> scratch, scratch2;
+  DrawScratch& buf = e.slot<DrawScratch>();
+  auto& items = buf.items;
   items.clear();
   for (size_t i = 0; i < sp.span(); ++i)
     if (const SpriteRenderer* s = sp.at(i); s && s->visible)
@@ -171,7 +168,7 @@ void build(Engine& e, DrawList& out) {
 
   const Camera& cam = e.camera();
   DrawContext ctx{cam, camera_affine(cam), cam.pixels_per_unit(), float(cam.screen_w), float(cam.screen_h), out,
-                  scratch, scratch2};
+                  buf.scratch, buf.scratch2};
   for (const Item& it : items) switch (it.kind) {
       case Item::Sprite: static_cast<const SpriteRenderer*>(it.ptr)->draw(ctx); break;
       case Item::Line: static_cast<const LineRenderer*>(it.ptr)->draw(ctx); break;

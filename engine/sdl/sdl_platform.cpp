@@ -15,6 +15,25 @@
 #include "engine/sdl/sdl_render.h"
 #include "engine/sdl/sdl_text.h"
 
+// Leak checks name a system library's own leaks by the library's name on the
+// allocation stack (scripts/lsan.supp), read when the process ends. The GL
+// driver behind SDL's renderer is loaded at run time and unloaded again when
+// SDL shuts down; what it kept in its own statics then reads as a leak from an
+// unknown module that no suppression can name, and every window test fails on
+// it. Address-sanitizer builds therefore never unload a library. (This file is
+// in every program that opens a window, so the definition always takes effect.)
+#if defined(__SANITIZE_ADDRESS__)
+#define STEELSWARM_KEEP_LIBRARIES_LOADED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STEELSWARM_KEEP_LIBRARIES_LOADED 1
+#endif
+#endif
+#ifdef STEELSWARM_KEEP_LIBRARIES_LOADED
+#include <dlfcn.h>
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace eng {
 
 namespace {
@@ -268,9 +287,8 @@ bool SdlPlatform::ensure_frame_target(int w, int h) {
   have_frame_ = false;
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!frame_) {
-    static bool warned = false;
-    if (!warned) log_warning(std::string("no render target, screenshots are off: ") + SDL_GetError());
-    warned = true;
+    if (!warned_no_frame_target_) log_warning(std::string("no render target, screenshots are off: ") + SDL_GetError());
+    warned_no_frame_target_ = true;
     return false;
   }
   SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);

@@ -90,6 +90,7 @@ class SdlPlatform : public Platform {
   SDL_Texture* frame_ = nullptr;
   int frame_w_ = 0, frame_h_ = 0;
   bool have_frame_ = false;
+  bool warned_no_frame_target_ = false;  // screenshots are off: said once per window
   bool sdl_up_ = false, ttf_up_ = false, img_up_ = false;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<TextureCache> textures_;

@@ -11,7 +11,7 @@ set(platform_test_src
 list(APPEND engine_tests_elsewhere ${platform_test_src})
 add_executable(platform_tests ${platform_test_src})
 target_link_libraries(platform_tests PRIVATE eng_headless GTest::gtest_main)
-gtest_discover_tests(platform_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(platform_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)
 
 if(TARGET eng_sdl)
   # PkgConfig::SDL2 from engine/ is directory-scoped; the test reads PNGs back itself.

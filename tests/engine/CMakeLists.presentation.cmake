@@ -10,4 +10,4 @@ set(presentation_test_src
 list(APPEND engine_tests_elsewhere ${presentation_test_src})
 add_executable(presentation_tests ${presentation_test_src})
 target_link_libraries(presentation_tests PRIVATE eng_headless GTest::gtest_main)
-gtest_discover_tests(presentation_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(presentation_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)

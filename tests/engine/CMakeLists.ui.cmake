@@ -7,4 +7,4 @@ file(GLOB ui_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/core/ui_*_
 list(APPEND engine_tests_elsewhere ${ui_test_sources})
 add_executable(ui_tests ${ui_test_sources})
 target_link_libraries(ui_tests PRIVATE eng_headless GTest::gtest_main)
-gtest_discover_tests(ui_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(ui_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)

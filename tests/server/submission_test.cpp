@@ -41,7 +41,7 @@ TEST_F(Submission, ScoreMayBeOffByOneButNotMore) {
     const auto reply = submit(r);
     ASSERT_TRUE(reply) << c.delta;
     EXPECT_EQ(ranked(reply), c.accepted) << "score off by " << c.delta;
-    if (!c.accepted) EXPECT_FALSE(reply->Value.has_value());
+    if (!c.accepted) { EXPECT_FALSE(reply->Value.has_value()); }
   }
 }
 

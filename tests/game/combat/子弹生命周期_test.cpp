@@ -86,7 +86,7 @@ TEST_F(子弹生命周期测试, CollisionModes) {
     EXPECT_EQ(n.碰撞, c.碰撞);
     EXPECT_EQ(n.命中, c.命中);
     EXPECT_EQ(static_cast<bool>(ref), !c.结束);
-    if (c.mode == 碰撞类型::非碰撞) EXPECT_EQ(ref->get<eng::Volume>(), nullptr);
+    if (c.mode == 碰撞类型::非碰撞) { EXPECT_EQ(ref->get<eng::Volume>(), nullptr); }
   }
 }
 

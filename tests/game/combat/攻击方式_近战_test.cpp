@@ -56,7 +56,7 @@ TEST_F(近战测试, StrikesOnlyTheOtherSidesTargets) {
         EXPECT_NE(a->收到[0], p.伤害参数);  // the receiver works on its own copy
       }
     }
-    if (auto* body = t.get<eng::Body>()) EXPECT_EQ(body->velocity, c.命中 ? eng::Vec2(4, 0) : eng::Vec2());
+    if (auto* body = t.get<eng::Body>()) { EXPECT_EQ(body->velocity, c.命中 ? eng::Vec2(4, 0) : eng::Vec2()); }
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(炮台测试, UpkeepAndAttackSpeedComeFromTheOwnerOncePerPeriod) {
     const int64_t t0 = e.time().now_us;
     运行到((t0 + 微秒(2.5)) * 1e-6);  // two more periods
     EXPECT_EQ(玩家状态::玩家属性加成->能量生成_固定值, -3 * c.玩家扣除);
-    if (槽) EXPECT_EQ(槽->get<供能槽>()->僚机加成.能量生成_固定值, -3 * c.僚机扣除);
+    if (槽) { EXPECT_EQ(槽->get<供能槽>()->僚机加成.能量生成_固定值, -3 * c.僚机扣除); }
     EXPECT_FLOAT_EQ(炮台->攻击速度, c.速度);
     EXPECT_FLOAT_EQ(炮台->炮台_攻击速度(), c.速度);
     if (槽) eng::destroy(槽);

@@ -103,7 +103,7 @@ TEST_F(加载机型测试, TheTemplateReplacesChildrenVolumesAndBodySettings) {
     EXPECT_EQ(v.shape, c.期望.shape);
     EXPECT_EQ(v.trigger, c.期望.trigger);
     EXPECT_EQ(v.center, c.期望.center);
-    if (v.shape == eng::Shape::Box) EXPECT_EQ(v.size, c.期望.size);
+    if (v.shape == eng::Shape::Box) { EXPECT_EQ(v.size, c.期望.size); }
     if (v.shape == eng::Shape::Capsule) {
       EXPECT_FLOAT_EQ(v.height, c.期望.height);
       EXPECT_FLOAT_EQ(v.radius, c.期望.radius);
@@ -113,7 +113,7 @@ TEST_F(加载机型测试, TheTemplateReplacesChildrenVolumesAndBodySettings) {
     EXPECT_FLOAT_EQ(body->drag, c.drag);
     // The emptied copy of the template is gone.
     for (const auto& r : e.roots())
-      if (const eng::Object* o = r.get()) EXPECT_TRUE(o->children().empty() || o == &p) << o->name;
+      if (const eng::Object* o = r.get()) { EXPECT_TRUE(o->children().empty() || o == &p) << o->name; }
     eng::destroy(&p);
     e.frame();
   }

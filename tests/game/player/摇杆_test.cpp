@@ -116,7 +116,7 @@ TEST_F(摇杆测试, 切换场景按操作模式布置摇杆) {
     游戏设置::切换场景事件.raise(c.场景);
     EXPECT_EQ(安卓->虚拟摇杆->active_self(), c.显示摇杆);
     EXPECT_EQ(安卓->enabled(), c.显示摇杆);
-    if (c.显示摇杆) EXPECT_EQ(右底座->active_self(), c.右摇杆);
+    if (c.显示摇杆) { EXPECT_EQ(右底座->active_self(), c.右摇杆); }
   }
 }
 

@@ -87,8 +87,8 @@ TEST_F(操作测试, 各操作模式按住方向的响应) {
       EXPECT_NEAR(p.position().y, c.位置.y, c.误差);
     }
     EXPECT_EQ(p.position().z, 0);
-    if (!std::isnan(c.角度)) EXPECT_NEAR(eng::delta_angle(p.angle(), c.角度), 0, 0.05f);
-    if (!std::isnan(c.速度)) EXPECT_NEAR(操作::当前速度, c.速度, c.误差);
+    if (!std::isnan(c.角度)) { EXPECT_NEAR(eng::delta_angle(p.angle(), c.角度), 0, 0.05f); }
+    if (!std::isnan(c.速度)) { EXPECT_NEAR(操作::当前速度, c.速度, c.误差); }
     eng::destroy(op);
     eng::destroy(&p);
     app.run_frames(1);

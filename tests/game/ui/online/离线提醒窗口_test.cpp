@@ -86,12 +86,12 @@ TEST_F(离线窗口测试, ShowsTheConnectionStateAtStart) {
     EXPECT_EQ(可点(w->排行榜), c.排行榜可点);
     EXPECT_EQ(w->更新窗口->active_self(), c.更新窗口);
     EXPECT_EQ(字(w->错误代码), c.错误);
-    if (c.藏起) EXPECT_EQ(字(w->公告), "公告内容");
+    if (c.藏起) { EXPECT_EQ(字(w->公告), "公告内容"); }
     if (c.藏起 && c.更新窗口) {
       EXPECT_EQ(字(w->当前版本), "v0.4.0.4");
       EXPECT_EQ(字(w->最新版本), "v0.5.0.0");
     }
-    if (!c.藏起) EXPECT_EQ(root->local_position().x, 0) << "placed at its parent's origin";
+    if (!c.藏起) { EXPECT_EQ(root->local_position().x, 0) << "placed at its parent's origin"; }
     e.destroy(root);
     app.run_frames(1);
   }
