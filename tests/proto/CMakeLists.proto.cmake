@@ -4,4 +4,4 @@
 file(GLOB_RECURSE proto_test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
 add_executable(proto_tests ${proto_test_src})
 target_link_libraries(proto_tests PRIVATE net_proto GTest::gtest_main)
-gtest_discover_tests(proto_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(proto_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS proto)
