@@ -84,8 +84,8 @@ inline constexpr eng::Message<> 敌人死亡{"敌人死亡"};
 /// object when they hear 敌人死亡.
 inline constexpr eng::Message<> 友方死亡{"友方死亡"};
 /// Roll the drop table now: sent by a dying enemy to its own object. Its receiver is the
-/// item drop table 物品掉落 that enemies, buildings and structures will carry; until that
-/// table exists nothing drops.
+/// item drop table 物品掉落 (game/items) that enemies, buildings and structures carry; an
+/// object without one ignores it.
 inline constexpr eng::Message<> 掉落{"掉落"};
 
 // ---- spawners placed in a scene (敌人刷新_生成组件), sent by scene events ----

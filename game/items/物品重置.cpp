@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/core/运行重置.h"
 #include "game/items/商店系统.h"
+#include "game/items/物品池.h"
 #include "game/items/配件.h"
 
 void 登记物品重置() {
@@ -15,4 +16,6 @@ void 登记物品重置() {
       },
       [] { 商店系统::脚本.reset(); });
   运行重置::登记("配件", [] { 配件::已安装 = nullptr; });
+  // Rebuilt by whoever builds the pools for a scene; nothing to renew at a run start.
+  运行重置::登记("物品池", [] { 物品池::池.clear(); });
 }

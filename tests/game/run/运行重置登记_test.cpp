@@ -13,6 +13,7 @@
 #include "game/core/字典.h"
 #include "game/core/运行重置.h"
 #include "game/enemies/敌人死亡后.h"
+#include "game/items/物品池.h"
 #include "game/items/商店系统.h"
 #include "game/core/物品缓存.h"
 #include "game/ui/online/获取赞助列表.h"
@@ -45,7 +46,7 @@ TEST_F(重置登记测试, EveryFolderEntersEachOfItsStatics) {
       // enemies
       "敌人死亡后", "敌人刷新_区块持续刷新",
       // items
-      "商店系统", "配件",
+      "商店系统", "配件", "物品池",
       // world
       "区块", "区块建筑生成", "地图边界限制", "地图区块_宝箱刷新", "地图区块_抽奖机刷新", "随机生成区块",
       "地图区块_自由移动块",
@@ -110,6 +111,7 @@ TEST_F(重置登记测试, TheReturnToProgramStartReachesEveryFolder) {
       {"combat hook", [] { 武器槽::掉落芯片 = [](int, eng::Vec3) {}; }, [] { return !武器槽::掉落芯片; }},
       {"enemies", [] { 敌人死亡后::积分池["池"] = 1; }, [] { return 敌人死亡后::积分池.size() == 0; }},
       {"items", [] { 物品缓存::普通缓存组["某物"]; }, [] { return 物品缓存::普通缓存组.size() == 0; }},
+      {"pools", [] { 物品池::构建({}); }, [] { return 物品池::池.empty(); }},
       {"world", [] { 区块::区块大小 = 5; }, [] { return 区块::区块大小 == 16; }},
       {"network clock",
        [] { 获取赞助列表::时钟 = [] { return 获取赞助列表::时钟类型::time_point{}; }; },
