@@ -85,43 +85,46 @@ TEST_F(持有测试, TurretsMergeSixOfALevelIntoOneOfTheNext) {
 }
 
 TEST_F(持有测试, APassiveItemHasOneObjectWhileHeld) {
-  eng::define_template("物体/道具/被动道具/推进器", [](eng::Builder& b) { b.root().add<测试道具对象>(); });
-  玩家状态::道具数量变化(10001, 1);
+  // Test rows of their own: the templates defined here outlive the test.
+  字典::配置道具(配件类(90101, "测试被动", ::道具种类::被动道具));
+  eng::define_template("物体/道具/被动道具/测试被动", [](eng::Builder& b) { b.root().add<测试道具对象>(); });
+  玩家状态::道具数量变化(90101, 1);
   ASSERT_EQ(道具对象().size(), 1u);
   测试道具对象* obj = 道具对象()[0];
-  EXPECT_EQ(obj->ID, 10001);
-  ASSERT_TRUE(玩家状态::被动道具追踪.find(10001));
-  EXPECT_EQ(玩家状态::被动道具追踪.find(10001)->get(), &obj->object());
-  EXPECT_EQ(*玩家状态::玩家道具.find(10001), 1);
+  EXPECT_EQ(obj->ID, 90101);
+  ASSERT_TRUE(玩家状态::被动道具追踪.find(90101));
+  EXPECT_EQ(玩家状态::被动道具追踪.find(90101)->get(), &obj->object());
+  EXPECT_EQ(*玩家状态::玩家道具.find(90101), 1);
 
-  玩家状态::道具数量变化(10001, 3);
+  玩家状态::道具数量变化(90101, 3);
   EXPECT_EQ(道具对象().size(), 1u);
-  EXPECT_EQ(*玩家状态::玩家道具.find(10001), 4);
+  EXPECT_EQ(*玩家状态::玩家道具.find(90101), 4);
   EXPECT_EQ(obj->刷新次数, 1);
 
-  玩家状态::道具数量变化(10001, -3);
-  EXPECT_EQ(*玩家状态::玩家道具.find(10001), 1);
+  玩家状态::道具数量变化(90101, -3);
+  EXPECT_EQ(*玩家状态::玩家道具.find(90101), 1);
   EXPECT_EQ(道具对象().size(), 1u);
 
-  玩家状态::道具数量变化(10001, -1);
-  EXPECT_FALSE(玩家状态::玩家道具.find(10001));
-  EXPECT_FALSE(玩家状态::被动道具追踪.find(10001));
+  玩家状态::道具数量变化(90101, -1);
+  EXPECT_FALSE(玩家状态::玩家道具.find(90101));
+  EXPECT_FALSE(玩家状态::被动道具追踪.find(90101));
   EXPECT_TRUE(道具对象().empty());
   app.run_frames(1);
   EXPECT_TRUE(道具对象().empty());
 
   // Held again after being given up: a fresh object.
-  玩家状态::道具数量变化(10001, 2);
+  玩家状态::道具数量变化(90101, 2);
   EXPECT_EQ(道具对象().size(), 1u);
-  EXPECT_TRUE(道具解锁::是否解锁(10001));
+  EXPECT_TRUE(道具解锁::是否解锁(90101));
 }
 
 TEST_F(持有测试, AnItemWithoutATemplateStillCounts) {
-  玩家状态::道具数量变化(10002, 2);
-  EXPECT_EQ(*玩家状态::玩家道具.find(10002), 2);
-  ASSERT_TRUE(玩家状态::被动道具追踪.find(10002));
-  EXPECT_FALSE(*玩家状态::被动道具追踪.find(10002));
-  玩家状态::道具数量变化(10002, -2);
+  字典::配置道具(配件类(90102, "测试无模板", ::道具种类::被动道具));
+  玩家状态::道具数量变化(90102, 2);
+  EXPECT_EQ(*玩家状态::玩家道具.find(90102), 2);
+  ASSERT_TRUE(玩家状态::被动道具追踪.find(90102));
+  EXPECT_FALSE(*玩家状态::被动道具追踪.find(90102));
+  玩家状态::道具数量变化(90102, -2);
   EXPECT_TRUE(玩家状态::玩家道具.empty());
   EXPECT_TRUE(玩家状态::被动道具追踪.empty());
 }
