@@ -249,6 +249,10 @@ void 玩家状态::获取武器(int ID, int count) {
   for (;;) {
     int& n = 玩家武器[ID];
     n = eng::sat_int(static_cast<int64_t>(n) + count);
+    if (n <= 0) {
+      玩家武器.erase(ID);  // a negative grant is a loss: no entry is kept at zero
+      return;
+    }
     if (n <= 5 || !字典::道具.find(ID + 1)) return;
     count = n / 6;
     n %= 6;

@@ -82,6 +82,11 @@ TEST_F(持有测试, TurretsMergeSixOfALevelIntoOneOfTheNext) {
     for (auto [id, n] : c.变化) 玩家状态::道具数量变化(id, n);
     EXPECT_EQ(武器(), c.之后);
   }
+  // Called directly with a loss, the grant keeps no entry at zero or below.
+  玩家状态::玩家武器.clear();
+  玩家状态::获取武器(11, 2);
+  玩家状态::获取武器(11, -2);
+  EXPECT_EQ(武器(), (std::map<int, int>{}));
 }
 
 TEST_F(持有测试, APassiveItemHasOneObjectWhileHeld) {
