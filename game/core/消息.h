@@ -122,6 +122,10 @@ inline constexpr eng::Message<> 拾取{"拾取"};
 /// zero), which the gear and heat-armour items extend to rescale their effect; until item
 /// objects exist nobody answers.
 inline constexpr eng::Message<> 刷新道具数量{"刷新道具数量"};
+/// A passive or active item object was just made from its template for a grant: sent by
+/// 玩家状态 with the item's ID. Its receiver is the item base 道具基础 (takes its place in
+/// the item bar and shows icon and quantity); until item objects exist nobody answers.
+inline constexpr eng::Message<int> 创建道具{"创建道具"};
 
 // ---- on-screen ----
 

@@ -185,6 +185,21 @@ void 刷新道具对象(int ID) {
   if (eng::Ref<eng::Object>* r = 玩家状态::被动道具追踪.find(ID))
     if (eng::Object* o = r->get()) eng::send(o, 消息::刷新道具数量);
 }
+
+/// An instance of the item's template, told which item it is; none when no engine runs or
+/// the template is missing (the holding still counts, only its object is missing).
+eng::Ref<eng::Object> 生成道具对象(const 配件类& item) {
+  if (!eng::Engine::current()) return {};
+  const eng::Object* 模板 = eng::load(item.地址);
+  if (!模板) {
+    eng::log_warning("道具模板不存在:" + item.地址);
+    return {};
+  }
+  eng::Object* o = eng::Engine::current()->instantiate(*模板);
+  if (!o) return {};
+  eng::send(o, 消息::创建道具, item.ID);
+  return o->ref();
+}
 }  // namespace
 
 void 玩家状态::道具数量变化(int ID, int count) {
@@ -194,10 +209,14 @@ void 玩家状态::道具数量变化(int ID, int count) {
   switch (item->道具种类) {
     case ::道具种类::被动道具:
       if (count > 0) {
-        // Creating and tracking the item's object comes with the passive items.
-        int& n = 玩家道具[ID];
-        n = eng::sat_int(static_cast<int64_t>(n) + count);
-        刷新道具对象(ID);
+        if (int* n = 玩家道具.find(ID)) {
+          *n = eng::sat_int(static_cast<int64_t>(*n) + count);
+          刷新道具对象(ID);
+        } else {
+          // The quantity is in place before the object is made: it copies it when created.
+          玩家道具[ID] = count;
+          被动道具追踪[ID] = 生成道具对象(*item);
+        }
       } else if (count < 0) {
         int* n = 玩家道具.find(ID);
         if (!n) return;
@@ -210,21 +229,36 @@ void 玩家状态::道具数量变化(int ID, int count) {
       }
       break;
     case ::道具种类::主动道具:
-      // Creating the item's object comes with the items.
+      // Using an active item is spawning it; giving one up spawns nothing.
+      if (count > 0) 生成道具对象(*item);
       break;
     case ::道具种类::炮台:
       if (count > 0) 获取武器(ID, count);
       else if (count < 0) 减少武器(ID, count);
       break;
     case ::道具种类::芯片:
+      // A chip goes straight into a weapon slot; only the codex remembers it.
       break;
   }
 }
 
 void 玩家状态::获取武器(int ID, int count) {
-  // Merging six of a level into one of the next comes with the weapon list.
-  int& n = 玩家武器[ID];
-  n = eng::sat_int(static_cast<int64_t>(n) + count);
+  // Six of a level become one of the next, whether the level was held before or not, and
+  // the merged turret may complete a six of its own level in turn. A level with no next
+  // one in the catalogue just piles up.
+  for (;;) {
+    int& n = 玩家武器[ID];
+    n = eng::sat_int(static_cast<int64_t>(n) + count);
+    if (n <= 0) {
+      玩家武器.erase(ID);  // a negative grant is a loss: no entry is kept at zero
+      return;
+    }
+    if (n <= 5 || !字典::道具.find(ID + 1)) return;
+    count = n / 6;
+    n %= 6;
+    if (n == 0) 玩家武器.erase(ID);
+    ++ID;
+  }
 }
 
 void 玩家状态::减少武器(int ID, int count) {

@@ -146,9 +146,12 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   static void 获得经验(int val);
   static void 困难等级变化(int val);
   static void 城市威胁度变化(float val);
-  /// The only way items are gained (count > 0) or given up (count < 0).
+  /// The only way items are gained (count > 0) or given up (count < 0). A gain enters the
+  /// codex; a passive item newly held gets its item object (sent 创建道具), a change to one
+  /// held tells that object (刷新道具数量); an active item gained is spawned.
   static void 道具数量变化(int ID, int count);
-  /// Adds turrets to 玩家武器.
+  /// Adds turrets to 玩家武器; every six of a level become one of the next level when the
+  /// catalogue has it (ID + 1), which may complete a six there in turn.
   static void 获取武器(int ID, int count);
   /// count is negative; removes turrets from 玩家武器 (the entry goes at 0 or below).
   static void 减少武器(int ID, int count);
