@@ -66,14 +66,6 @@ void register_all() {
   定义_炮台();  // the catalogue's upkeep lookup
   注册排行榜回复();
   注册在线回复();
-  // The deflector turns back each flight in its own way.
-  触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
-  触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);
-  触发物体_子弹处理::登记飞行方式<子弹飞行_追踪>(触发物体_子弹处理::偏转方式::重新初始化);
-  define_boot_scene();
-  define_main_menu_scene();
-  define_mode_scenes();
-  game::demo::define_demo();
 }
 
 std::filesystem::path content_dir(const char* argv0) {
