@@ -17,7 +17,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/message.h"
-#include "game/core/消息.h"
 
 class 伤害参数类;
 enum class 阵营 : int;
