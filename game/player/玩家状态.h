@@ -5,6 +5,7 @@
 // component on the kept-alive player object runs the once-per-second
 // regeneration, the attribute refresh, death and respawn, and the game over.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -81,6 +82,10 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   static inline float 游戏时间 = 0;
   /// Enemies killed in this run.
   static inline int 本局击杀 = 0;
+  /// Materials paid in this run (chests, the shop, merges): every payment 材料变化 accepted.
+  static inline int64_t 本局花费材料 = 0;
+  /// Item crates taken in this run.
+  static inline int 本局拾取道具箱 = 0;
   /// Passive items held: item ID → quantity.
   static inline eng::OrderedMap<int, int> 玩家道具;
   /// Passive item ID → its item object.

@@ -118,6 +118,7 @@ void 玩家状态::能量变化(int val) {
 bool 玩家状态::材料变化(int val) {
   if (val <= 0 && static_cast<int64_t>(材料) < -static_cast<int64_t>(val)) return false;
   材料 = 加(材料, val);
+  if (val < 0) 本局花费材料 -= val;
   return true;
 }
 

@@ -382,13 +382,17 @@ TEST_F(玩家状态测试, EnergyAndMaterials) {
     int 材料, 变化;
     bool 成功;
     int 材料后;
+    int64_t 花费后;  // the run's spending counts accepted payments only
   };
-  const 材料Case pay[] = {{4, -5, false, 4}, {0, 0, true, 0}, {5, -5, true, 0}, {1, 100, true, 101}};
+  const 材料Case pay[] = {
+      {4, -5, false, 4, 0}, {0, 0, true, 0, 0}, {5, -5, true, 0, 5}, {1, 100, true, 101, 0}};
   for (const 材料Case& c : pay) {
     SCOPED_TRACE(c.材料 * 1000 + c.变化);
     玩家状态::材料 = c.材料;
+    玩家状态::本局花费材料 = 0;
     EXPECT_EQ(玩家状态::材料变化(c.变化), c.成功);
     EXPECT_EQ(玩家状态::材料, c.材料后);
+    EXPECT_EQ(玩家状态::本局花费材料, c.花费后);
   }
 }
 
