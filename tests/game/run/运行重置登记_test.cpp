@@ -40,7 +40,7 @@ TEST_F(重置登记测试, EveryFolderEntersEachOfItsStatics) {
       "游戏设置", "附加设置", "文件保存与读取", "字典", "生物登记表", "触发事件", "生物列表", "物品缓存", "道具解锁",
       "表现端口",
       // player
-      "玩家状态", "加载机型", "操作", "操作_PC", "操作_安卓", "摄像机", "个人战绩存档",
+      "玩家状态", "加载机型", "操作", "操作_PC", "操作_安卓", "摄像机", "个人战绩存档", "玩家属性",
       // combat
       "Buff基础", "武器槽",
       // enemies
@@ -60,8 +60,8 @@ TEST_F(重置登记测试, EveryFolderEntersEachOfItsStatics) {
   EXPECT_EQ(运行重置::全局().名称(), 全部);
   // The buffs end before the player state is reset, the weapon slot lists go
   // with it, and the vehicle is built on the reset player.
-  EXPECT_EQ(运行重置::全局().开局名称(), (std::vector<std::string>{"Buff基础", "玩家状态", "武器槽", "加载机型",
-                                                                  "生物登记表", "触发事件", "商店系统", "敌人死亡后"}));
+  EXPECT_EQ(运行重置::全局().开局名称(), (std::vector<std::string>{"Buff基础", "玩家状态", "玩家属性", "武器槽",
+                                                                  "加载机型", "生物登记表", "触发事件", "商店系统", "敌人死亡后"}));
   运行重置::登记全部();
   EXPECT_EQ(运行重置::全局().名称().size(), 全部.size()) << "entered once";
 }
