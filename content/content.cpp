@@ -88,9 +88,10 @@ const RunSettings& run_settings() { return g_settings; }
 bool run_over() {
   玩家状态* p = 玩家状态::脚本.get();
   if (p && p->本局已结算()) return true;
-  // The custom and multiplayer modes end at the death panel without settling a
+  // The adventure, custom and multiplayer modes end at the death panel without settling a
   // record; the multiplayer one takes the vehicle away with it.
   switch (游戏设置::游戏模式) {
+    case 游戏模式::冒险模式:
     case 游戏模式::自定义模式: return p && p->玩家已死亡;
     case 游戏模式::多人模式_无尽: return 玩家状态::生命 <= 0 && (!p || p->玩家已死亡);
     default: return false;

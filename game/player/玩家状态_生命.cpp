@@ -151,6 +151,14 @@ void 玩家状态::玩家死亡() {
   生物列表* list = 生物列表::脚本.get();
   switch (游戏设置::游戏模式) {
     case ::游戏模式::冒险模式:
+      // No record is kept for an adventure, but the run does end: the wreck
+      // stops where it fell, its turrets go quiet, and the death panel offers
+      // a restart or the main menu.
+      设置碰撞体积(false);
+      操作::是否移动 = 1;
+      for (const auto& c : object().children())
+        if (eng::Object* o = c.get()) o->set_active(false);
+      打开死亡面板();
       break;
     case ::游戏模式::无尽模式:
     case ::游戏模式::无尽梦魇:

@@ -141,12 +141,17 @@ TEST_F(模式内容, TheAdventureBuildsBlocksAroundThePlayerAndSpawnsTheirRows) 
       << "that block kind has its rows";
 }
 
-TEST_F(模式内容, AnEndlessRunHeldStillEndsWithThePlayersDeath) {
-  开始(1, "无尽模式");
-  for (int s = 0; s < 600 && !content::run_over(); ++s) app().run_seconds(1);
-  EXPECT_TRUE(content::run_over());
-  EXPECT_EQ(玩家状态::生命, 0);
-  EXPECT_GT(玩家状态::本局击杀, 0);
+TEST_F(模式内容, ARunHeldStillEndsWithThePlayersDeath) {
+  // The endless run settles its record there; the adventure keeps none, but ends all the same.
+  const std::pair<int, const char*> modes[] = {{1, "无尽模式"}, {0, "冒险模式"}};
+  for (auto [mode, scene] : modes) {
+    SCOPED_TRACE(scene);
+    开始(mode, scene);
+    for (int s = 0; s < 600 && !content::run_over(); ++s) app().run_seconds(1);
+    EXPECT_TRUE(content::run_over());
+    EXPECT_EQ(玩家状态::生命, 0);
+    EXPECT_GT(玩家状态::本局击杀, 0);
+  }
 }
 
 }  // namespace

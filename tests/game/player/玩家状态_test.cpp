@@ -473,7 +473,7 @@ TEST_F(玩家状态测试, DeathEndsTheRunByMode) {
     int 结算;
   };
   const Case cases[] = {
-      {::游戏模式::冒险模式, true, false, true, true, 0},   {::游戏模式::无尽模式, false, true, true, true, 1},
+      {::游戏模式::冒险模式, false, true, true, true, 0},   {::游戏模式::无尽模式, false, true, true, true, 1},
       {::游戏模式::无尽梦魇, false, true, true, true, 1},   {::游戏模式::防御模式, false, false, false, true, 0},
       {::游戏模式::自定义模式, false, true, true, true, 0}, {::游戏模式::多人模式_无尽, false, true, false, false, 0},
   };
@@ -518,6 +518,17 @@ TEST_F(玩家状态测试, DeathPanelClosesAtTheNextRunStart) {
   游戏设置::开始游戏事件_全局事件.raise();
   EXPECT_FALSE(panel->get_bool("是否打开"));
   EXPECT_FALSE(UI管理::是否打开UI);
+}
+
+TEST_F(玩家状态测试, AdventureDeathStopsTheWreckAndItsTurrets) {
+  游戏设置::游戏模式 = ::游戏模式::冒险模式;
+  eng::Object& gun = e.create("炮塔", player);
+  个人战绩存档::结算次数 = 0;
+  玩家状态::生命变化_最终(伤害(600));
+  EXPECT_EQ(操作::是否移动, 1) << "the wreck does not drive on";
+  EXPECT_FALSE(gun.active_self()) << "its turrets go quiet";
+  EXPECT_TRUE(panel->get_bool("是否打开"));
+  EXPECT_EQ(个人战绩存档::结算次数, 0) << "an adventure keeps no record";
 }
 
 TEST_F(玩家状态测试, DefenceRespawnsAtTheOriginAfterTenSeconds) {
