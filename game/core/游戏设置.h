@@ -33,7 +33,8 @@ class 游戏设置 : public eng::Comp<游戏设置> {
   static inline float 音乐音量 = 1.0f;
   static inline int 解锁区块价格 = 300;
   static inline int 区块大小 = 16;
-  static inline std::string 当前版本 = "0.4.0.4";
+  /// The build's version: the one number the menu, the records and the server all see.
+  static inline std::string 当前版本 = STEELSWARM_VERSION;
   static inline ::游戏模式 游戏模式 = ::游戏模式::冒险模式;
   static inline bool 打开调试模式 = false;
   static inline std::atomic<bool> 连接状态{false};
@@ -49,7 +50,7 @@ class 游戏设置 : public eng::Comp<游戏设置> {
 
   // ---- editor values, copied into the statics at creation ----
   ::发布平台 发布平台 = ::发布平台::PC;
-  std::string 版本 = "0.4.0.4";
+  std::string 版本 = STEELSWARM_VERSION;
   bool 调试模式 = false;
 
   static inline eng::Ref<游戏设置> 脚本;

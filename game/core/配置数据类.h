@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 struct 配置数据类 {
-  std::string 版本 = "0.4.0.4";
+  std::string 版本 = STEELSWARM_VERSION;
   std::string 玩家名称 = "匿名";
   double 主音量 = 0.6f;  // the game keeps volumes in single precision
   double 音效音量 = 1.0;

@@ -1,6 +1,7 @@
 // Settings holder: the start-of-run sequence, the global events, volumes,
 // the mode mapping and the settings file on first start.
 #include "game/core/游戏设置.h"
+#include "game/core/配置数据类.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,13 @@ TEST_F(设置测试, FirstStartWritesTheDefaultsAndCopiesEditorValues) {
   EXPECT_EQ(游戏设置::平台, ::发布平台::安卓);
   EXPECT_EQ(读取设置文件(),
             "{\"版本\":\"9.9.9\",\"玩家名称\":\"匿名\",\"主音量\":0.6000000238418579,\"音效音量\":1.0,\"音乐音量\":1.0}\n");
+}
+
+TEST_F(设置测试, TheGameSpeaksTheBuildsVersion) {
+  // The menu, the settings file, the records and the server's hello all read this one number.
+  EXPECT_EQ(游戏设置::当前版本, STEELSWARM_VERSION);
+  EXPECT_EQ(游戏设置{}.版本, STEELSWARM_VERSION);
+  EXPECT_EQ(配置数据类{}.版本, STEELSWARM_VERSION);
 }
 
 TEST_F(设置测试, VolumeSettersClampAndSave) {
