@@ -97,6 +97,16 @@ SdlPlatform::SdlPlatform(SdlOptions options) : opt_(std::move(options)) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   sdl_up_ = true;
+  // Without a display SDL falls back to drivers that draw nowhere, at full
+  // speed, in software: refuse, unless they were asked for by name.
+  if (const char* driver = SDL_GetCurrentVideoDriver()) {
+    const std::string d = driver;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((d == "offscreen" || d == "dummy") && !(asked && d == asked)) {
+      shutdown();
+      throw std::runtime_error("no display found (SDL fell back to its '" + d + "' video driver)");
+    }
+  }
   // A game controller is optional: without the subsystem there is just none.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   pad_ = std::make_unique<SdlPad>();
@@ -346,6 +356,20 @@ void SdlPlatform::present(const DrawList& list) {
   }
   SDL_RenderPresent(renderer_);
   ++frames_;
+  pace_frame();
+}
+
+void SdlPlatform::pace_frame() {
+  if (opt_.max_fps <= 0) return;
+  const uint64_t freq = std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1);
+  const uint64_t period = freq / uint64_t(opt_.max_fps);
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (last_present_ != 0 && now - last_present_ < period) {
+    const uint64_t wait_ms = (period - (now - last_present_)) * 1000 / freq;
+    if (wait_ms > 0) SDL_Delay(Uint32(wait_ms));
+    now = SDL_GetPerformanceCounter();
+  }
+  last_present_ = now;
 }
 
 TextMeasure& SdlPlatform::text_measure() { return *text_; }

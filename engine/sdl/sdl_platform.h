@@ -27,6 +27,9 @@ struct SdlOptions {
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool vsync = true;
+  /// Frames per second the window never exceeds, whether or not the display
+  /// waits for vertical sync (software and virtual displays do not). 0: no cap.
+  int max_fps = 60;
   /// Saves and settings. Empty: $XDG_DATA_HOME/steelswarm, else ~/.local/share/steelswarm.
   std::filesystem::path data_dir;
   /// Images are found as <content_dir>/<resource path>.png. Empty: "content" next to the executable.
@@ -78,6 +81,8 @@ class SdlPlatform : public Platform {
  private:
   void shutdown();
   bool ensure_frame_target(int w, int h);
+  // Sleeps out what is left of the frame period after a present (max_fps).
+  void pace_frame();
   std::filesystem::path resolve_data_dir() const;
   Vec2 to_engine(float x_px, float y_px) const;
 
@@ -98,6 +103,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<AudioDevice> audio_;
   bool audio_device_ = false;
   uint64_t last_counter_ = 0;
+  uint64_t last_present_ = 0;  // performance counter after the last present, for the frame cap
   int64_t frames_ = 0;
   bool first_poll_ = true;
   struct Finger {

@@ -75,6 +75,21 @@ TEST(App, UnknownOptionExitsTwoNamingHelp) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line";
 }
 
+TEST(App, WithoutADisplayTheWindowedGameSaysSoAndExitsOne) {
+  // No X, no Wayland: SDL would fall back to drawing nowhere in software at full speed.
+  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(STEELSWARM_BIN) +
+                    " --seconds 30 --offline --data-dir " + temp_dir("nodisplay") + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string text;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) text.append(buf.data(), n);
+  int st = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(st), 1) << text;
+  EXPECT_NE(text.find("--headless"), std::string::npos) << text;
+}
+
 TEST(App, ServerPlaceholderAnswersHelp) {
   std::string cmd = std::string(STEELSWARM_SERVER_BIN) + " --help >/dev/null 2>&1";
   EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
