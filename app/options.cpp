@@ -66,7 +66,7 @@ ParseResult parse(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--fullscreen") o.fullscreen = o.window_given = true;
     else if (a == "--offline") o.offline = true;
     else if (a == "--summary-json") o.summary_json = true;
     else if (a == "--frames") {
@@ -94,6 +94,7 @@ ParseResult parse(const std::vector<std::string>& args) {
         return fail("--window needs WxH between 320x240 and 16384x16384");
       o.width = int(w);
       o.height = int(h);
+      o.window_given = true;
     } else if (a == "--server") {
       if (!value(v)) return fail("--server needs HOST:PORT");
       size_t c = v.rfind(':');

@@ -18,6 +18,7 @@ struct Options {
   std::string data_dir;             // empty: the platform's per-user data folder
   int width = 1280, height = 720;
   bool fullscreen = false;
+  bool window_given = false;        // --window or --fullscreen was on the command line
   std::string server_host;          // empty: the configured default
   int server_port = 0;
   bool offline = false;

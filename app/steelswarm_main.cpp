@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     rs.debug = opt.debug;
     rs.mode = opt.mode;
     rs.vehicle = opt.vehicle;
+    rs.window_given = opt.window_given;
     content::apply_run_settings(rs);
     bool started = opt.scene.empty() ? engine.load_scene(0) : engine.load_scene(opt.scene);
     if (!started) {

@@ -24,6 +24,7 @@
 #include "content/templates/近战与buff.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
+#include "game/core/附加设置.h"
 #include "game/demo/demo.h"
 #include "game/player/加载机型.h"
 #include "game/player/玩家状态.h"
@@ -82,6 +83,7 @@ std::filesystem::path content_dir(const char* argv0) {
 void apply_run_settings(const RunSettings& s) {
   g_settings = s;
   主菜单::自动开始模式 = s.mode;
+  附加设置::窗口由命令行指定 = s.window_given;
 }
 const RunSettings& run_settings() { return g_settings; }
 

@@ -23,6 +23,7 @@ struct RunSettings {
   bool debug = false;  // the settings holder's debug switch
   int mode = -1;       // start a run in this mode once the main menu is up
   int vehicle = -1;    // the vehicle of the runs
+  bool window_given = false;  // --window or --fullscreen: wins over the saved resolution
 };
 void apply_run_settings(const RunSettings& s);
 const RunSettings& run_settings();

@@ -152,7 +152,7 @@ void UiDropdown::clear_options() {
 
 void UiDropdown::refresh_caption() {
   const UiOption* o = value_ >= 0 && value_ < int(options.size()) ? &options[size_t(value_)] : nullptr;
-  if (UiText* t = caption_text.get()) t->text = o ? o->text : std::string();
+  if (UiText* t = caption_text.get()) t->text = !caption.empty() ? caption : o ? o->text : std::string();
   if (UiImage* im = caption_image.get()) {
     im->sprite = o ? o->picture : std::string();
     im->set_enabled(!im->sprite.empty());
@@ -215,7 +215,8 @@ void UiDropdown::ui_draw(UiDrawContext& ctx) {
     ui::draw_quad(ctx.out, {r.x + pad, r.y + pad * 0.5f, s, s}, ui::shade(Color{}, ctx.tint, ctx.alpha), o->picture);
     text_left += s + pad;
   }
-  if (o && !caption_text) draw_label(ctx, {r.x + text_left, r.y, std::max(0.0f, r.w - text_left - r.h), r.h}, o->text, tc, font);
+  const std::string* label = !caption.empty() ? &caption : o ? &o->text : nullptr;
+  if (label && !caption_text) draw_label(ctx, {r.x + text_left, r.y, std::max(0.0f, r.w - text_left - r.h), r.h}, *label, tc, font);
   // A small downward triangle at the right end.
   float a = r.h * 0.3f;
   Vec2 c{r.x + r.w - r.h * 0.5f, r.y + r.h * 0.5f};

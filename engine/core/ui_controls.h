@@ -75,6 +75,9 @@ class UiDropdown : public Comp<UiDropdown, UiSelectable> {
   UiEvent<int> on_changed;
   Ref<UiText> caption_text;
   Ref<UiImage> caption_image;
+  /// Shown in place of the chosen option's text while not empty (a state the
+  /// options do not list, such as a window size of the player's own).
+  std::string caption;
   int font_size = 24;           // reference pixels
   float item_height = 0;        // reference pixels; 0: the dropdown's own height
   Color text_color{0.1f, 0.1f, 0.1f, 1};

@@ -47,7 +47,8 @@ void 附加设置::读取(const json& j) {
     if (i >= 0 && i < k分辨率数量) {
       分辨率 = i;
       eng::Vec2 s = 分辨率尺寸(i);
-      if (有引擎()) 游戏设置::修改分辨率(static_cast<int>(s.x), static_cast<int>(s.y), 全屏);
+      if (有引擎() && !窗口由命令行指定)
+        游戏设置::修改分辨率(static_cast<int>(s.x), static_cast<int>(s.y), 全屏);
     }
   }
   if (const json* v = 取(j, "视野"); v && v->is_number()) {
@@ -79,5 +80,6 @@ bool 附加设置::可绑定(eng::Key k) {
 void 附加设置::重置为初始值() {
   分辨率 = -1;
   全屏 = true;
+  窗口由命令行指定 = false;
   交互键 = eng::Key::F;
 }

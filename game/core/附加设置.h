@@ -14,6 +14,9 @@ class 附加设置 {
   /// Index of the chosen resolution (0 1920 × 1080, 1 1280 × 720, 2 800 × 480); −1: never chosen.
   static inline int 分辨率 = -1;
   static inline bool 全屏 = true;
+  /// This start's window size or full screen came from the command line: it
+  /// wins over the saved resolution, which stays saved for later starts.
+  static inline bool 窗口由命令行指定 = false;
   /// The key of the custom key 交互 (F unless the player chose another).
   static inline eng::Key 交互键 = eng::Key::F;
   /// The view distance: the camera's zoom the camera rig eases toward

@@ -112,7 +112,7 @@ void 设置菜单::设置滑块(const eng::Ref<eng::Object>& 组, float v) {
   显示进度(组, v);
 }
 
-void 设置菜单::显示全屏() { 设置按钮文字(全屏开关, 附加设置::全屏 ? "全屏: 开" : "全屏: 关"); }
+void 设置菜单::显示全屏() { 设置按钮文字(全屏开关, eng::screen::fullscreen() ? "全屏: 开" : "全屏: 关"); }
 
 void 设置菜单::显示交互按键() {
   设置按钮文字(交互按键, 正在绑定_ ? "请按新按键 (Esc 取消)" : "交互: " + 字典::按键显示名称(附加设置::交互键));
@@ -124,9 +124,18 @@ void 设置菜单::刷新显示() {
     d->refresh_caption();
   }
   if (auto* d = 控件<eng::UiDropdown>(分辨率选择)) {
-    d->set_value(附加设置::分辨率 < 0 ? 0 : 附加设置::分辨率, false);
+    // The window as it is, whatever was saved or asked for on the command line.
+    const int w = eng::screen::width(), h = eng::screen::height();
+    int shown = -1;
+    for (int i = 0; i < 附加设置::k分辨率数量; ++i) {
+      const eng::Vec2 s = 附加设置::分辨率尺寸(i);
+      if (static_cast<int>(s.x) == w && static_cast<int>(s.y) == h) shown = i;
+    }
+    d->caption = shown < 0 ? std::to_string(w) + "×" + std::to_string(h) : std::string();
+    d->set_value(shown < 0 ? 0 : shown, false);
     d->refresh_caption();
   }
+  附加设置::全屏 = eng::screen::fullscreen();
   外观变化(画质按钮, 画质档位(eng::screen::quality_level()));
   外观变化(视野按钮, 视野档位(摄像机::当前相机缩放));
   设置滑块(主音量, 游戏设置::主音量);
@@ -176,13 +185,16 @@ void 设置菜单::按钮_修改分辨率(int 选项) {
   if (选项 < 0 || 选项 >= 附加设置::k分辨率数量) return;
   附加设置::分辨率 = 选项;
   eng::Vec2 s = 附加设置::分辨率尺寸(选项);
+  // A new size keeps the present window mode.
+  附加设置::全屏 = eng::screen::fullscreen();
   游戏设置::修改分辨率(static_cast<int>(s.x), static_cast<int>(s.y), 附加设置::全屏);
   if (操作_安卓* a = 操作_安卓::脚本.get()) a->刷新分辨率重置摇杆();
   游戏设置::保存配置文件();
 }
 
 void 设置菜单::按钮_全屏() {
-  附加设置::全屏 = !附加设置::全屏;
+  // The opposite of what the window is now, so the first click always switches.
+  附加设置::全屏 = !eng::screen::fullscreen();
   // The chosen resolution, or the window's present size, in the new mode.
   int w = eng::screen::width(), h = eng::screen::height();
   if (附加设置::分辨率 >= 0) {

@@ -73,6 +73,21 @@ TEST_F(附加设置测试, AnOlderFileWithoutTheExtraKeysStillLoads) {
   EXPECT_EQ(游戏设置::伤害显示, 伤害显示_ns::显示类型::实时);
 }
 
+TEST_F(附加设置测试, AWindowAskedForOnTheCommandLineWinsOverTheSavedResolution) {
+  const std::string 文件内容 =
+      "{\"版本\":\"0.4.0.4\",\"玩家名称\":\"p\",\"主音量\":0.5,\"音效音量\":1,\"音乐音量\":1,"
+      "\"分辨率\":2,\"全屏\":false}\n";
+  for (bool 命令行 : {false, true}) {
+    SCOPED_TRACE(命令行);
+    eng::screen::set_resolution(1280, 720, false);
+    附加设置::窗口由命令行指定 = 命令行;
+    写入(文件内容);
+    ASSERT_TRUE(配置文件::读取());
+    EXPECT_EQ(附加设置::分辨率, 2) << "the saved choice is kept for later starts";
+    EXPECT_EQ(eng::screen::width(), 命令行 ? 1280 : 800);
+  }
+}
+
 TEST_F(附加设置测试, AFileWithTheInteractKeyBindsIt) {
   字典::加载自定义按键();
   写入("{\"版本\":\"0.4.0.4\",\"玩家名称\":\"匿名\",\"主音量\":0.6,\"音效音量\":1.0,\"音乐音量\":1.0,"

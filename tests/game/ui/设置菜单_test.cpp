@@ -122,7 +122,28 @@ TEST_F(设置菜单测试, WhenItStartsItShowsTheCurrentSettings) {
   EXPECT_EQ(标记(m->画质按钮), "高");
   EXPECT_EQ(标记(m->视野按钮), "中") << "view 10 is medium";
   EXPECT_EQ(文字(m->交互按键), "交互: F");
+  EXPECT_EQ(文字(m->全屏开关), "全屏: 关") << "the test window is not full screen";
+}
+
+TEST_F(设置菜单测试, ItShowsTheWindowAsItIsAndTheFirstFullScreenClickSwitches) {
+  // A saved choice (full screen, 1920 × 1080) that this start did not take.
+  附加设置::全屏 = true;
+  附加设置::分辨率 = 0;
+  eng::screen::set_resolution(1024, 600, false);
+  建();
+  m->打开UI();
+  auto* d = m->分辨率选择->get<eng::UiDropdown>();
+  EXPECT_EQ(d->caption, "1024×600") << "a size the list does not have";
+  EXPECT_EQ(文字(m->全屏开关), "全屏: 关");
+  m->全屏开关->get<eng::UiButton>()->click();
+  EXPECT_TRUE(eng::screen::fullscreen()) << "the first click switches the window";
   EXPECT_EQ(文字(m->全屏开关), "全屏: 开");
+  m->全屏开关->get<eng::UiButton>()->click();
+  EXPECT_FALSE(eng::screen::fullscreen());
+  eng::screen::set_resolution(1280, 720, false);
+  m->刷新显示();
+  EXPECT_EQ(d->value(), 1);
+  EXPECT_EQ(d->caption, "") << "a listed size shows as its option";
 }
 
 TEST_F(设置菜单测试, TheBandsOfQualityAndViewDistance) {
@@ -167,10 +188,16 @@ TEST_F(设置菜单测试, EachControlChangesItsSettingAndWritesTheFile) {
        [&] {
          EXPECT_EQ(eng::screen::width(), 800);
          EXPECT_EQ(eng::screen::height(), 480);
-         EXPECT_TRUE(eng::screen::fullscreen());
+         EXPECT_FALSE(eng::screen::fullscreen()) << "a new size keeps the window mode";
        },
        "分辨率", 2},
       {"full screen", [&] { m->全屏开关->get<eng::UiButton>()->click(); },
+       [&] {
+         EXPECT_TRUE(eng::screen::fullscreen());
+         EXPECT_EQ(文字(m->全屏开关), "全屏: 开");
+       },
+       "分辨率", 2},
+      {"windowed again", [&] { m->全屏开关->get<eng::UiButton>()->click(); },
        [&] {
          EXPECT_FALSE(eng::screen::fullscreen());
          EXPECT_EQ(eng::screen::width(), 800) << "the chosen resolution stays";
@@ -365,7 +392,7 @@ TEST(设置菜单重启, EverySettingSurvivesARestart) {
     EXPECT_EQ(附加设置::分辨率, 1);
     EXPECT_EQ(eng::screen::width(), 1280);
     EXPECT_EQ(eng::screen::height(), 720);
-    EXPECT_FALSE(eng::screen::fullscreen());
+    EXPECT_TRUE(eng::screen::fullscreen()) << "the test window started windowed; one click made it full screen";
     EXPECT_EQ(游戏设置::伤害显示, 伤害显示_ns::显示类型::整合);
     EXPECT_FLOAT_EQ(游戏设置::音乐音量, 0.2f);
     EXPECT_FLOAT_EQ(游戏设置::音效音量, 0.4f);
