@@ -136,6 +136,7 @@ bool ClientPeer::Connect(double timeout) {
   eng::log_info("连接服务器成功！");
   set_flags(true);
   connected_ = true;
+  said_not_connected_ = false;
   startReceive();
   return true;
 }
@@ -207,7 +208,9 @@ bool ClientPeer::Send(int32_t opCode, int32_t subCode, std::optional<Protocol::P
 
 bool ClientPeer::Send(const SocketMsg& msg) {
   if (fd_ < 0 || !connected_) {
-    eng::log_error("发送失败: 没有连接到服务器 (" + std::to_string(msg.OpCode) + ", " + std::to_string(msg.SubCode) + ")");
+    if (!said_not_connected_.exchange(true))
+      eng::log_error("发送失败: 没有连接到服务器 (" + std::to_string(msg.OpCode) + ", " + std::to_string(msg.SubCode) +
+                     "); further messages are dropped without a word until the game is connected again");
     return false;
   }
   const Bytes bytes = EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg));

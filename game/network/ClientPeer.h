@@ -80,6 +80,9 @@ class ClientPeer {
   bool attempted_ = false;
   std::atomic<bool> closing_{false};
   std::atomic<bool> connected_{false};
+  // "Not connected" was logged since the last connection: the periodic
+  // messages of an off-line game say it once, not every time.
+  std::atomic<bool> said_not_connected_{false};
   std::atomic<bool> finished_{true};
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/core/游戏设置.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/ui/主菜单.h"
 #include "game/world/区块建筑生成.h"
@@ -52,8 +53,22 @@ eng::Routine 数据载入::等待连接() {
   连接服务器初始化::连接中 = false;
 }
 
+void 数据载入::显示提示(const char* text) {
+  if (eng::Object* o = 提示.get())
+    if (auto* t = o->get<eng::UiText>(); t && t->text != text) t->text = text;
+}
+
 void 数据载入::on_frame() {
-  if (连接服务器初始化::连接中 || 加载中) return;
+  // A refused first attempt is an answer: nothing more to wait for.
+  if (连接服务器初始化::连接中 && !游戏设置::连接中 && !游戏设置::连接状态) 连接服务器初始化::连接中 = false;
+  if (加载中) {
+    显示提示(k载入文字);
+    return;
+  }
+  if (连接服务器初始化::连接中) {
+    显示提示(k连接文字);
+    return;
+  }
   加载中 = true;
   // Through the main menu's own loader, as the server's version reply opens it too.
   主菜单::载入场景(1);

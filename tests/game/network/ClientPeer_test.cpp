@@ -149,6 +149,15 @@ TEST_F(连接测试, SendingWithoutAConnectionOnlyLogs) {
   EXPECT_EQ(log.count(eng::LogLevel::Error), 1u);
   EXPECT_TRUE(游戏设置::连接状态) << "flags unchanged";
   EXPECT_TRUE(系统消息().empty());
+  // The periodic messages of an off-line game: said once, not every time.
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(peer->Send(5, 10003, std::nullopt));
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 1u);
+  // Once connected and broken again, it is said again.
+  ASSERT_TRUE(peer->Connect());
+  server.Accept();
+  peer->Close();
+  EXPECT_FALSE(peer->Send(2, 1009, std::nullopt));
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 2u);
 }
 
 TEST_F(连接测试, CloseWhileBlockedInReceiveEndsQuietly) {

@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/headless/headless_app.h"
 #include "game/run/数据载入.h"
+#include "engine/core/ui_graphics.h"
+#include "game/core/游戏设置.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/world/区块建筑生成.h"
 #include "tests/game/core/运行重置守卫.h"
@@ -109,6 +111,23 @@ TEST_F(数据载入测试, TheMainMenuOpensOnceAfterTheFiveSecondWait) {
 
   app.run_seconds(1);
   EXPECT_EQ(g_主菜单载入次数, 1);
+}
+
+TEST_F(数据载入测试, ARefusedFirstAttemptEndsTheWaitAtOnceAndTheScreenSaysWhatItWaitsFor) {
+  数据载入& 载入 = 新载入();
+  载入.区块建筑 = e.create("区块建筑").ref();
+  eng::Object& 提示 = e.create("提示");
+  提示.add<eng::UiText>();
+  载入.提示 = 提示.ref();
+  app.run_seconds(0.5);
+  EXPECT_EQ(提示.get<eng::UiText>()->text, 数据载入::k连接文字);
+  EXPECT_EQ(g_主菜单载入次数, 0) << "the attempt is still running";
+  // The connection thread's answer: refused.
+  游戏设置::连接状态 = false;
+  游戏设置::连接中 = false;
+  app.run_frames(2);
+  EXPECT_EQ(g_主菜单载入次数, 1) << "no need to sit out the five seconds";
+  EXPECT_EQ(e.scene_index(), 1);
 }
 
 TEST(数据载入交接, AnEndedConnectionAttemptHandsOverAtOnce) {
