@@ -114,6 +114,7 @@ void 放置公告与离线提醒(eng::Object& 角落, std::function<void()> 打�
   w->当前版本 = 当前.object().ref();
   w->最新版本 = 最新.object().ref();
   w->错误代码 = 错误.object().ref();
+  w->说明 = 说明.object().ref();
   窗口.set_active(true);
 
   eng::Object& ip = eng::create("本机IP", &角落);
@@ -233,12 +234,18 @@ eng::Object& 放置在线面板(eng::Object& 画布, std::function<void()> 打�
   eng::Object& 表单 = 放置反馈(层);
   eng::Ref<获取赞助列表> 名单(赞助.get<获取赞助列表>());
   eng::Ref<反馈> 反馈表(表单.get<反馈>());
-  界面::按钮(角落, "赞助", "赞助名单", 界面::右, {-200, 60}, {300, 90}, [名单] {
+  auto& 赞助按钮 = 界面::按钮(角落, "赞助", "赞助名单", 界面::右, {-200, 60}, {300, 90}, [名单] {
     if (获取赞助列表* p = 名单.get()) p->打开();
   });
-  界面::按钮(角落, "反馈", "意见反馈", 界面::右, {-200, -50}, {300, 90}, [反馈表] {
+  auto& 反馈按钮 = 界面::按钮(角落, "反馈", "意见反馈", 界面::右, {-200, -50}, {300, 90}, [反馈表] {
     if (反馈* p = 反馈表.get()) p->打开();
   });
+  // Usable only while connected: the reminder window follows the connection.
+  if (eng::Object* o = 角落.find_child("离线提醒/离线提醒窗口"))
+    if (auto* w = o->get<客户端::离线提醒窗口>()) {
+      w->赞助 = 赞助按钮.object().ref();
+      w->反馈 = 反馈按钮.object().ref();
+    }
   return 角落;
 }
 

@@ -163,6 +163,11 @@ void 放置排行榜(eng::Object& 画布) {
   eng::Object& 载入 = 文字(*面板, "加载中", "加载中…", 中心, {0, 0}, {600, 80}, 40, 颜色::标题).object();
   载入.set_active(false);
   p->载入中 = 载入.ref();
+  auto& 重试 = 按钮(*面板, "重试", "重试", 中心, {0, -100}, {220, 72}, [self] {
+    if (排行榜* q = self.get()) q->按钮_重试();
+  }, 颜色::按钮, 30);
+  重试.object().set_active(false);
+  p->重试按钮 = 重试.object().ref();
 
   详细引用 w = 详细窗口(*面板, [self] {
     if (排行榜* q = self.get()) q->关闭详细菜单();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/core/字典.h"
 #include "game/network/NetManager.h"
@@ -35,6 +36,21 @@ void 排行榜::on_create() {
 void 排行榜::on_destroy() {
   if (脚本.get() == this) 脚本.reset();
 }
+
+void 排行榜::显示载入(const char* text) {
+  显隐(载入中, true);
+  if (eng::Object* o = 载入中.get())
+    if (auto* t = o->get<eng::UiText>()) t->text = text;
+}
+
+void 排行榜::on_frame() {
+  if (请求时刻_ < 0 || eng::time().unscaled_now() - 请求时刻_ < k请求时限) return;
+  请求时刻_ = -1;
+  显示载入(k超时文字);
+  显隐(重试按钮, true);
+}
+
+void 排行榜::按钮_重试() { 获取排行榜数据(请求载具_); }
 
 void 排行榜::on_first_run() {
   载具选择_值对ID.clear();
@@ -88,6 +104,8 @@ void 排行榜::显示排行榜() {
 void 排行榜::关闭() {
   关闭详细菜单();
   显隐(载入中, false);
+  显隐(重试按钮, false);
+  请求时刻_ = -1;
   if (eng::Animator* a = 排行榜窗口.get()) a->set_bool("是否打开", false);
   显隐(面板, false);
 }
@@ -95,13 +113,19 @@ void 排行榜::关闭() {
 void 排行榜::关闭详细菜单() { 显隐(详细内容显示窗口, false); }
 
 void 排行榜::获取排行榜数据(int 载具ID) {
-  显隐(载入中, true);
+  显示载入(k载入文字);
+  显隐(重试按钮, false);
+  请求载具_ = 载具ID;
+  请求时刻_ = eng::time().unscaled_now();
   Dto::排行榜详细数据 q;
   q.载具id = 载具ID;
   q.游戏模式 = static_cast<int32_t>(当前模式);
   q.游戏版本 = 游戏设置::当前版本;
   // Nothing will answer a request that never left: do not spin forever.
-  if (!发送(客户端::游戏模块::排行榜数据, q)) 显隐(载入中, false);
+  if (!发送(客户端::游戏模块::排行榜数据, q)) {
+    显隐(载入中, false);
+    请求时刻_ = -1;
+  }
 }
 
 void 排行榜::打开详细菜单(eng::Object& 行) {
@@ -117,6 +141,8 @@ void 排行榜::打开详细菜单(eng::Object& 行) {
 
 void 排行榜::响应服务器_获取排行榜数据(const std::optional<Protocol::Payload>& value) {
   显隐(载入中, false);
+  显隐(重试按钮, false);
+  请求时刻_ = -1;
   std::vector<const Dto::排行榜基础数据*> 条目;
   if (const auto* a = Protocol::payload_as<Protocol::RecordArray<Dto::排行榜基础数据>>(value)) {
     for (const auto& e : *a) 条目.push_back(e.get());

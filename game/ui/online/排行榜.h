@@ -2,6 +2,8 @@
 // nightmare) and vehicle (0 = all), asked from the server with (2, 1004), and
 // the full record of a clicked row, asked with (2, 1006). The replies arrive
 // through the game module and reach the live panel; with none they are dropped.
+// A page that has not come within 10 s is given up: the panel says so and
+// offers to ask again.
 #pragma once
 #include <optional>
 #include <vector>
@@ -29,8 +31,14 @@ class 排行榜 : public eng::Comp<排行榜> {
   eng::Ref<eng::Object> 被动道具列表;
   eng::Ref<eng::Object> 主武器列表;
   eng::Ref<eng::Object> 僚机武器列表;
-  /// Shown from a page request until its reply.
+  /// Shown from a page request until its reply (a text: "加载中…", then the time-out note).
   eng::Ref<eng::Object> 载入中;
+  /// Shown when a page request ran out of time: asks for the page again (optional).
+  eng::Ref<eng::Object> 重试按钮;
+  /// Real seconds a page request may take.
+  static constexpr double k请求时限 = 10.0;
+  static constexpr const char* k载入文字 = "加载中…";
+  static constexpr const char* k超时文字 = "服务器没有回应";
   std::vector<eng::Ref<eng::UiButton>> 模式按钮组;
   eng::Ref<eng::UiDropdown> 载具选择;
   ::游戏模式 当前模式 = ::游戏模式::无尽梦魇;
@@ -41,6 +49,10 @@ class 排行榜 : public eng::Comp<排行榜> {
   /// Fills the vehicle drop-down: "全部载具", then every vehicle of the table.
   void on_first_run() override;
   void on_destroy() override;
+  /// Gives up a page request that ran out of time.
+  void on_frame() override;
+  /// The retry button: the last page asked for, again.
+  void 按钮_重试();
 
   void 按钮_无尽模式(eng::UiButton* 按下);
   void 按钮_防御模式(eng::UiButton* 按下);
@@ -67,4 +79,8 @@ class 排行榜 : public eng::Comp<排行榜> {
 
  private:
   void 选择模式(::游戏模式 模式, eng::UiButton* 按下);
+  void 显示载入(const char* text);
+  /// When the page request waiting for its reply went out (real time); negative: none waits.
+  double 请求时刻_ = -1;
+  int 请求载具_ = 0;
 };

@@ -26,6 +26,12 @@ void 提交战绩::on_frame() {
   if (计时_) gameTime += eng::dt();
   ++帧刷新数;
   if (激活重连验证 && 帧刷新数 % 刷新间隔帧 == 0) 刷新按钮();
+  if (发送时刻_ >= 0 && eng::time().unscaled_now() - 发送时刻_ >= k请求时限) {
+    // No reply: the connection is not to be trusted; the next press reconnects first.
+    发送时刻_ = -1;
+    需要重连_ = true;
+    设置按钮(k超时文字, true);
+  }
 }
 
 void 提交战绩::设置按钮(const std::string& text, bool enabled) {
@@ -115,6 +121,7 @@ void 提交战绩::提交成绩() {
     return;
   }
   已发送_ = true;
+  发送时刻_ = eng::time().unscaled_now();
 }
 
 void 提交战绩::响应服务器_上传战绩(const std::optional<Protocol::Payload>& value) {
@@ -123,6 +130,7 @@ void 提交战绩::响应服务器_上传战绩(const std::optional<Protocol::Pa
     eng::log_info("上传战绩: 没有等待回复的提交");
     return;
   }
+  发送时刻_ = -1;
   if (const auto* r = Protocol::payload_as<Dto::排行榜玩家战绩>(value)) {
     // A reply without its entry still means ranked; the local score stays.
     if (r->数据) {

@@ -37,6 +37,9 @@ class 提交战绩 : public eng::Comp<提交战绩> {
   int 帧刷新数 = 0;
   /// A reconnect was asked; the button is refreshed every 刷新间隔帧 frames.
   bool 激活重连验证 = false;
+  /// Real seconds a submission may wait for its reply; then the button offers a retry.
+  static constexpr double k请求时限 = 10.0;
+  static constexpr const char* k超时文字 = "无回应,重试";
   /// The run's score, made by 计算成绩.
   int 分数 = 0;
 
@@ -71,4 +74,6 @@ class 提交战绩 : public eng::Comp<提交战绩> {
   bool 需要重连_ = false;
   /// A submission went out from this window.
   bool 已发送_ = false;
+  // When the submission waiting for its reply went out (real time); negative: none waits.
+  double 发送时刻_ = -1;
 };

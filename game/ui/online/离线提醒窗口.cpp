@@ -38,7 +38,16 @@ void 离线提醒窗口::显示() {
   }
   const bool 已连接 = 游戏设置::连接状态;
   可点击(排行榜, 已连接);
+  可点击(赞助, 已连接);
+  可点击(反馈, 已连接);
   if (!已连接) {
+    NetManager* m = NetManager::Instance.get();
+    if (m && m->离线) {
+      // Off-line by choice: nothing went wrong. The retry stays, for a player who changes their mind.
+      写字(说明, k离线模式说明);
+      写字(错误代码, "");
+      return;
+    }
     写字(错误代码, "错误:001");
     return;
   }

@@ -150,6 +150,7 @@ TEST_F(在线角落, TheRetryShowsItsPanelAndOnlyABlacklistedGameMayCloseIt) {
 }
 
 TEST_F(在线角落, SponsorsFromTheServerReachTheirRowsAndContent) {
+  游戏设置::连接状态 = true;  // the online buttons wait for a connection
   放置();
   钮("Canvas/在线/赞助").click();
   eng::Object& 面板 = 找("在线面板/面板/赞助列表");
@@ -204,6 +205,7 @@ TEST_F(在线角落, SponsorsFromTheServerReachTheirRowsAndContent) {
 }
 
 TEST_F(在线角落, TheFeedbackButtonOpensTheForm) {
+  游戏设置::连接状态 = true;
   放置();
   钮("Canvas/在线/反馈").click();
   EXPECT_EQ(找("在线面板/面板/反馈").local_position(), (eng::Vec3{0, 0, 0}));

@@ -38,6 +38,7 @@
 #include "game/ui/界面构建.h"
 #include "game/ui/选择机型皮肤.h"
 #include "tests/game/core/运行重置守卫.h"
+#include "tests/game/network/TestListener.h"
 
 namespace fs = std::filesystem;
 namespace Dto = Protocol::Dto;
@@ -137,6 +138,38 @@ TEST_F(排行榜面板测试, APageSkipsNullEntriesAndNumbersTheRestInServerOrde
   收到(1004, Protocol::Payload(std::string("x")));
   EXPECT_FALSE(e.find("Canvas/排行榜/面板/加载中")->active_self());
   EXPECT_EQ(显示的行("排行榜").size(), 1u);
+}
+
+TEST_F(排行榜面板测试, APageThatNeverComesIsGivenUpAfterTenSecondsAndCanBeAskedAgain) {
+  // A server that takes the connection and never answers.
+  网络测试::TestListener server;
+  eng::Object& 网络 = e.create("网络");
+  网络.set_active(false);
+  auto* m = 网络.add<客户端::NetManager>();
+  m->IP = "127.0.0.1";
+  m->port = server.port();
+  网络.set_active(true);
+  app.run_seconds(客户端::NetManager::连接延迟 + 0.04);
+  ASSERT_TRUE(server.Accept());
+
+  排行榜::脚本->显示排行榜();
+  eng::Object& 载入 = *e.find("Canvas/排行榜/面板/加载中");
+  eng::Object& 重试 = *e.find("Canvas/排行榜/面板/重试");
+  app.run_seconds(9.9);
+  EXPECT_TRUE(载入.active_self());
+  EXPECT_EQ(载入.get<eng::UiText>()->text, 排行榜::k载入文字);
+  EXPECT_FALSE(重试.active_self());
+  app.run_seconds(0.2);
+  EXPECT_EQ(载入.get<eng::UiText>()->text, 排行榜::k超时文字) << "no longer loading forever";
+  EXPECT_TRUE(重试.active_self());
+  重试.get<eng::UiButton>()->click();
+  EXPECT_EQ(载入.get<eng::UiText>()->text, 排行榜::k载入文字);
+  EXPECT_FALSE(重试.active_self());
+  // A page that comes after all ends the wait.
+  收到(1004, Protocol::Payload(Protocol::RecordArray<Dto::排行榜基础数据>{条目(5, "丁", 1, 1, 1, "PC")}));
+  EXPECT_FALSE(载入.active_self());
+  app.run_seconds(11);
+  EXPECT_FALSE(重试.active_self());
 }
 
 TEST_F(排行榜面板测试, TheDetailWindowShowsAFullRecordAndSkipsNulls) {

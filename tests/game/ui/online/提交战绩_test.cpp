@@ -162,6 +162,22 @@ TEST_F(提交战绩测试, AfterTheReconnectTheRecordIsSentAndRanked) {
   EXPECT_EQ(冠军次数, 1);
 }
 
+TEST_F(提交战绩测试, ASubmissionWithoutAReplyOffersARetryAfterTenSeconds) {
+  TestListener server;  // takes the record and never answers
+  管理器(server.port());
+  游戏设置::游戏模式 = 游戏模式::无尽模式;
+  提交->计算成绩();
+  重连到(server);
+  提交->提交成绩();
+  ASSERT_TRUE(server.ReadMsg());
+  app.run_seconds(9.9);
+  EXPECT_EQ(按钮(), 状态("提交中", false));
+  app.run_seconds(0.2);
+  EXPECT_EQ(按钮(), 状态(提交战绩::k超时文字, true)) << "not waiting forever";
+  提交->提交成绩();
+  EXPECT_EQ(按钮(), 状态("连接中", false)) << "the retry reconnects first";
+}
+
 TEST_F(提交战绩测试, TheServersVerdict) {
   struct 例 {
     const char* 说明;

@@ -97,6 +97,32 @@ TEST_F(离线窗口测试, ShowsTheConnectionStateAtStart) {
   }
 }
 
+TEST_F(离线窗口测试, OffLineByChoiceIsCalmAndTheOnlineButtonsWaitForAConnection) {
+  eng::Object& 网络 = e.create("网络");
+  网络.set_active(false);
+  auto* m = 网络.add<客户端::NetManager>();
+  m->离线 = true;
+  网络.set_active(true);
+  for (bool 已连接 : {false, true}) {
+    SCOPED_TRACE(已连接);
+    建窗口();
+    w->说明 = 文字("说明").ref();
+    w->赞助 = 按钮("赞助").ref();
+    w->反馈 = 按钮("反馈").ref();
+    游戏设置::连接状态 = 已连接;
+    app.run_frames(1);
+    EXPECT_EQ(可点(w->赞助), 已连接);
+    EXPECT_EQ(可点(w->反馈), 已连接);
+    EXPECT_EQ(可点(w->排行榜), 已连接);
+    if (!已连接) {
+      EXPECT_EQ(字(w->错误代码), "") << "no error code for a choice";
+      EXPECT_EQ(字(w->说明), 离线提醒窗口::k离线模式说明);
+    }
+    e.destroy(root);
+    app.run_frames(1);
+  }
+}
+
 TEST_F(离线窗口测试, TheRetryButtonShowsTheReconnectPanel) {
   建窗口();
   app.run_frames(1);
