@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 void 工具::记录保存失败(const std::string& 文件夹, const std::string& 文件名称, const std::string& 原因) {
   eng::log_error("数据保存失败:(" + 文件夹 + "/" + 文件名称 + " )" + 原因);
+  文件保存与读取::告知无法保存();
 }
 
 bool 工具::保存JSON(const nlohmann::ordered_json& j, const std::string& 文件夹, const std::string& 文件名称) {

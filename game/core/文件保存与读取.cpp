@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/core/文件保存与读取_内部.h"
+#include "game/core/表现端口.h"
 
 namespace fs = std::filesystem;
 
@@ -180,12 +181,19 @@ std::optional<fs::path> 检查路径(const std::string& 文件夹, const std::st
 }
 }  // namespace
 
+void 文件保存与读取::告知无法保存() {
+  if (已告知无法保存) return;
+  已告知无法保存 = true;
+  表现::端口().系统消息(k无法保存提示, 5);
+}
+
 bool 文件保存与读取::保存(const std::string& json, const std::string& 文件夹, const std::string& 文件名称) {
   auto path = 检查路径(文件夹, 文件名称, "文件保存失败");
   if (!path) return false;
   std::string reason = 文件保存与读取_内部::原子写入(*path, json + "\n");
   if (!reason.empty()) {
     eng::log_error("文件保存失败:(" + 文件夹 + "/" + 文件名称 + " )" + reason);
+    告知无法保存();
     return false;
   }
   return true;

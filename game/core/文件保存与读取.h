@@ -12,7 +12,14 @@ class 文件保存与读取 {
  public:
   /// Replaces the file's content with json and a line break. False (and an error
   /// in the log) when the names are refused or the write fails.
+  /// A failed write is logged each time and told to the player once per
+  /// launch (the message panel): the game goes on, saving nothing.
   static bool 保存(const std::string& json, const std::string& 文件夹, const std::string& 文件名称);
+  static constexpr const char* k无法保存提示 = "存档文件夹无法写入: 本次的进度和设置不会保存";
+  /// The player was told that saving fails (this launch).
+  static inline bool 已告知无法保存 = false;
+  /// Tells the player once per launch that saving fails (every failed write calls it).
+  static void 告知无法保存();
   /// The whole file text; none (and "文件不存在" in the log) when the file does not exist.
   /// Creates the folder if missing.
   static std::optional<std::string> 读取(const std::string& 文件夹, const std::string& 文件名称);

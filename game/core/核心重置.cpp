@@ -21,7 +21,10 @@ void 登记核心重置() {
   });
   运行重置::登记("附加设置", &附加设置::重置为初始值);
   // Only tests point the data folder elsewhere.
-  运行重置::登记("文件保存与读取", [] { 文件保存与读取::设置数据目录({}); });
+  运行重置::登记("文件保存与读取", [] {
+    文件保存与读取::设置数据目录({});
+    文件保存与读取::已告知无法保存 = false;
+  });
   // The catalogue is loaded once at boot and kept by every run.
   运行重置::登记("字典", [] {
     字典::清空();

@@ -12,6 +12,7 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/工具.h"
 #include "game/core/文件保存与读取.h"
+#include "game/core/表现端口.h"
 #include "game/core/配置数据类.h"
 #include "运行重置守卫.h"
 
@@ -197,4 +198,23 @@ TEST_F(设备文件, AFailedWriteReportsFalseLogsTheReasonAndKeepsNoTemporaryFil
 
   EXPECT_FALSE(文件保存与读取::保存("[1]", "Save", "zj"));
   EXPECT_EQ(文件名(根 / "Save"), (std::vector<std::string>{"zj.json"}));
+}
+
+TEST_F(设备文件, AFolderThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {
+  struct 记下 : 表现端口 {
+    std::vector<std::string>* 消息;
+    explicit 记下(std::vector<std::string>* m) : 消息(m) {}
+    void 系统消息(const std::string& 文本, float) override { 消息->push_back(文本); }
+  };
+  std::vector<std::string> 消息;
+  表现::安装(std::make_unique<记下>(&消息));
+  fs::create_directories(根 / "Save" / "zj.json");
+  fs::create_directories(根 / "Config" / "config.json");
+  eng::LogCapture log;
+  EXPECT_FALSE(工具::保存JSON(nlohmann::ordered_json::array({1}), "Save", "zj"));
+  EXPECT_FALSE(文件保存与读取::保存("{}", "Config", "config"));
+  EXPECT_FALSE(文件保存与读取::保存("[2]", "Save", "zj"));
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 3u) << "each failure is logged";
+  EXPECT_EQ(消息, std::vector<std::string>{文件保存与读取::k无法保存提示}) << "the player is told once";
+  EXPECT_TRUE(文件保存与读取::保存("[3]", "Save", "ok")) << "other files still save";
 }
