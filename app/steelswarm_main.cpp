@@ -1,5 +1,6 @@
 // The game executable: parses the command line, opens a window (or runs
 // headless), registers the content and runs the frame loop.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
 
   int exit_code = 0;
   std::string stop = "completed";
+  const auto wall_start = std::chrono::steady_clock::now();
   nlohmann::json summary;
   {
     eng::Engine engine(*platform, opt.seed);
@@ -129,7 +131,9 @@ int main(int argc, char** argv) {
     summary["stop"] = stop;
     summary["frames"] = frames;
     summary["game_seconds"] = engine.time().now();
-    summary["real_seconds"] = engine.time().unscaled_now();
+    // The game clock without the time scale (a paused menu still counts), and the wall clock.
+    summary["unscaled_seconds"] = engine.time().unscaled_now();
+    summary["wall_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     summary["seed"] = opt.seed;
     summary["scene"] = engine.scene_name();
     summary["scene_index"] = engine.scene_index();

@@ -49,6 +49,9 @@ TEST(App, HeadlessRunPrintsOneJsonLine) {
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["frames"], 500);
   EXPECT_NEAR(j["game_seconds"].get<double>(), 10.0, 1e-6);
+  EXPECT_NEAR(j["unscaled_seconds"].get<double>(), 10.0, 1e-6) << "headless: the fixed steps";
+  EXPECT_LT(j["wall_seconds"].get<double>(), 10.0) << "headless runs faster than the clock on the wall";
+  EXPECT_FALSE(j.contains("real_seconds"));
   EXPECT_EQ(j["backend"], "headless");
 }
 
