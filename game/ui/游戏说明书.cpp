@@ -102,7 +102,9 @@ void 游戏说明书::显示当前组() {
     if (旧 && 框->name == 页->name) continue;
     if (旧) eng::destroy(旧);
     框->name = 页->name;
-    if (eng::Object* 新 = eng::engine().instantiate(*页, 框)) {
+    // Made at the frame's own place: a copy made where the manuscript lies would
+    // keep that place, and every page would stack in the middle of the manual.
+    if (eng::Object* 新 = eng::engine().instantiate(*页, 框->position(), 框->angle(), 框)) {
       新->name = k图鉴名;
       新->set_active(true);
     }

@@ -109,3 +109,46 @@ TEST_F(说明书与调试测试, EveryEnemyRowSpawnsItsEnemyAndTheDummyTakesHits
 }
 
 }  // namespace
+
+TEST_F(说明书与调试测试, EveryPageStaysInsideItsFrameWhateverTheTabAndTheWindow) {
+  content::放置说明书(*画布);
+  eng::Object* 根 = e.find("说明书画布/游戏说明书");
+  eng::Object* 列表 = 根->find_child("图鉴列表");
+  eng::Object* 组列表 = 根->find_child("组列表");
+  auto 检查 = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    const eng::ScreenRect 组栏 = 组列表->get<eng::UiRect>()->screen_rect();
+    for (size_t i = 0; i < 列表->child_count(); ++i) {
+      eng::Object* 框 = 列表->child(i);
+      if (!框->active_self()) continue;
+      const eng::ScreenRect f = 框->get<eng::UiRect>()->screen_rect();
+      std::vector<eng::UiText*> 字;
+      框->get_all_in_children(字);
+      for (eng::UiText* t : 字) {
+        const eng::ScreenRect r = t->object().get<eng::UiRect>()->screen_rect();
+        SCOPED_TRACE(t->text);
+        EXPECT_GE(r.x, f.x - 0.5f);
+        EXPECT_LE(r.x + r.w, f.x + f.w + 0.5f);
+        EXPECT_GE(r.y, f.y - 0.5f);
+        EXPECT_LE(r.y + r.h, f.y + f.h + 0.5f);
+        EXPECT_LE(r.y + r.h, 组栏.y + 0.5f) << "below the tab bar";
+      }
+    }
+  };
+  for (auto [w, h] : {std::pair{1920, 1080}, {1280, 720}, {800, 480}}) {
+    app.platform().set_resolution(w, h, false);
+    按钮(*画布, "说明书")->click();
+    app.run_frames(2);
+    检查(std::to_string(w) + " first");
+    for (const char* 组 : {"1", "3", "0", "2"}) {
+      按钮(*根, (std::string("组列表/") + 组).c_str())->click();
+      app.run_frames(2);
+      检查(std::to_string(w) + " tab " + 组);
+    }
+    按钮(*根, "关闭")->click();
+    按钮(*画布, "说明书")->click();
+    app.run_frames(2);
+    检查(std::to_string(w) + " reopened");
+    按钮(*根, "关闭")->click();
+  }
+}
