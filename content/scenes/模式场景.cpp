@@ -22,6 +22,7 @@
 #include "game/core/游戏设置.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/死亡菜单.h"
+#include "game/ui/确认面板.h"
 #include "game/ui/界面构建.h"
 
 namespace content {
@@ -92,8 +93,10 @@ void 建造模式场景(const 模式& m) {
       .add<自适应分辨率>();
   界面::文字(画布, "模式名称", std::string("当前模式: ") + m.标题, 界面::上, {0, -45}, {1200, 80}, 48,
              界面::颜色::标题);
-  界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] { 游戏设置::返回主菜单(); },
-             界面::颜色::按钮_次要, 30);
+  // Leaving throws the run away: asked first.
+  界面::按钮(画布, "返回主菜单", "返回主菜单", 界面::右上, {-170, -45}, {280, 70}, [] {
+    确认面板::打开("返回主菜单", "放弃本局并返回主菜单吗?", 确认面板::面板类型::确认和取消, [] { 游戏设置::返回主菜单(); });
+  }, 界面::颜色::按钮_次要, 30);
   界面::文字(画布, "提示", "Esc 暂停  Tab 管理", 界面::左上, {330, -45}, {300, 60}, 28, 界面::颜色::提示);
   // The status block under the mode bar, before the death panel so the panel draws on top.
   放置HUD(画布);
@@ -107,7 +110,7 @@ void 建造模式场景(const 模式& m) {
   eng::Color 底色 = 界面::颜色::面板;
   底色.a = 1;
   死亡.add<eng::UiImage>()->color = 底色;
-  界面::文字(死亡, "标题", "战车已被击毁", 界面::上, {0, -80}, {800, 100}, 64, 界面::颜色::标题);
+  auto& 标题 = 界面::文字(死亡, "标题", "战车已被击毁", 界面::上, {0, -80}, {800, 100}, 64, 界面::颜色::标题);
   // The run's result on the left, the record window with the submit button on the right.
   auto& 结果 = 界面::文字(死亡, "结果", "", 界面::左, {250, 20}, {420, 260}, 34, 界面::颜色::文字,
                           eng::TextAlign::Left);
@@ -124,7 +127,9 @@ void 建造模式场景(const 模式& m) {
   auto* anim = 死亡.add<eng::Animator>();
   anim->update_mode = eng::Animator::UpdateMode::Unscaled;
   anim->set_controller<eng::PanelController>();
-  死亡.add<死亡菜单>()->结果文字 = eng::Ref<eng::UiText>(&结果);
+  auto* 死亡面板 = 死亡.add<死亡菜单>();
+  死亡面板->结果文字 = eng::Ref<eng::UiText>(&结果);
+  死亡面板->标题文字 = eng::Ref<eng::UiText>(&标题);
   死亡.set_active(true);
 
   eng::create("模式").add<模式场景>()->模式名称 = m.场景;

@@ -1,5 +1,7 @@
 #include "game/ui/死亡菜单.h"
 
+#include "game/player/操作.h"
+
 #include "engine/core/animator.h"
 #include "engine/core/log.h"
 #include "game/core/游戏设置.h"
@@ -28,6 +30,21 @@ std::string 死亡菜单::结果文本() {
 
 void 死亡菜单::显示结果() {
   if (eng::UiText* t = 结果文字.get()) t->text = 结果文本();
+  if (eng::UiText* t = 标题文字.get()) t->text = 标题文本();
+}
+
+std::string 死亡菜单::标题文本() {
+  const char* 种类 = "战车";
+  switch (操作::操作_模式) {
+    case 操作模式::经典: 种类 = "战车"; break;
+    case 操作模式::战机:
+    case 操作模式::战机1: 种类 = "战机"; break;
+    case 操作模式::猎手: 种类 = "猎手"; break;
+    case 操作模式::坦克: 种类 = "坦克"; break;
+    case 操作模式::虫王: 种类 = "虫王"; break;
+    case 操作模式::飞碟: 种类 = "飞碟"; break;
+  }
+  return std::string(种类) + "已被击毁";
 }
 
 void 死亡菜单::关闭() {

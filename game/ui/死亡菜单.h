@@ -15,6 +15,8 @@ class 死亡菜单 : public eng::Comp<死亡菜单> {
 
   /// The result lines.
   eng::Ref<eng::UiText> 结果文字;
+  /// The title, naming the kind of vehicle that was destroyed (optional).
+  eng::Ref<eng::UiText> 标题文字;
 
   void on_create() override;
   void on_destroy() override;
@@ -24,8 +26,10 @@ class 死亡菜单 : public eng::Comp<死亡菜单> {
   /// Closes this panel and any open panel.
   void 关闭();
 
-  /// Writes the run's result into 结果文字.
+  /// Writes the run's result into 结果文字 and the title into 标题文字.
   void 显示结果();
+  /// "坦克已被击毁", "战机已被击毁", …: the kind of the vehicle of the run.
+  static std::string 标题文本();
   /// The result lines of the run being ended, from the player state.
   static std::string 结果文本();
 

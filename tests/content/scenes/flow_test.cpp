@@ -17,6 +17,9 @@
 #include "game/ui/主菜单.h"
 #include "game/ui/选择机型皮肤.h"
 #include "game/player/加载机型.h"
+#include "game/ui/死亡菜单.h"
+#include "game/ui/确认面板.h"
+#include "game/player/操作.h"
 #include "tests/game/core/运行重置守卫.h"
 
 namespace {
@@ -139,6 +142,8 @@ TEST_F(Flow, DyingInEndlessOpensTheDeathPanelAndRestartClosesIt) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->get<eng::Animator>()->get_bool("是否打开"));
   EXPECT_EQ(e.time().time_scale, 0.0f) << "the open panel pauses the run";
+  EXPECT_EQ(panel->find_child("标题")->get<eng::UiText>()->text, 死亡菜单::标题文本())
+      << "the title names the vehicle's kind";
   panel->find_child("重新开始")->get<eng::UiButton>()->click();
   app.run_frames(3);
   EXPECT_EQ(e.scene_name(), "无尽模式");
@@ -187,4 +192,35 @@ TEST_F(Flow, KeysDropDamageVolumesAndPutBuffsOnTheTarget) {
   EXPECT_NE(e.find("火焰爆炸"), nullptr);
   app.run_seconds(2);
   EXPECT_TRUE(!target || target->get<敌人属性>()->生命 < before) << "burns, corrosion and the blast hurt it";
+}
+
+TEST_F(Flow, TheHudsMainMenuButtonAsksBeforeEndingTheRun) {
+  boot();
+  start_mode("Canvas/模式选择/模式2");
+  app.run_seconds(1.1);
+  ASSERT_EQ(e.scene_name(), "无尽模式");
+  button("Canvas/返回主菜单")->click();
+  app.run_frames(3);
+  EXPECT_EQ(e.scene_name(), "无尽模式") << "one click does not end the run";
+  ASSERT_NE(确认面板::脚本.get(), nullptr);
+  确认面板::脚本->取消();
+  app.run_frames(3);
+  EXPECT_EQ(e.scene_name(), "无尽模式");
+  button("Canvas/返回主菜单")->click();
+  确认面板::脚本->确认();
+  app.run_frames(3);
+  EXPECT_EQ(e.scene_name(), "主菜单");
+}
+
+TEST(死亡菜单标题, NamesTheKindOfTheVehicle) {
+  const std::pair<操作模式, const char*> cases[] = {
+      {操作模式::经典, "战车已被击毁"}, {操作模式::战机, "战机已被击毁"}, {操作模式::战机1, "战机已被击毁"},
+      {操作模式::猎手, "猎手已被击毁"}, {操作模式::坦克, "坦克已被击毁"}, {操作模式::虫王, "虫王已被击毁"},
+      {操作模式::飞碟, "飞碟已被击毁"}};
+  const 操作模式 saved = 操作::操作_模式;
+  for (auto [m, title] : cases) {
+    操作::操作_模式 = m;
+    EXPECT_EQ(死亡菜单::标题文本(), title);
+  }
+  操作::操作_模式 = saved;
 }
