@@ -1,5 +1,7 @@
 #include "game/player/摄像机.h"
 
+#include "engine/core/ui_screen.h"
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -74,6 +76,7 @@ void 摄像机::on_late_frame() {
     看向_ = eng::lerp(看向_, eng::Vec3{at, 摄像机高度}, 0.1f);
   } else {
     eng::Vec2 at = 摄像机方向.xy().sq_length() > 0 ? 摄像机方向.xy() : (p ? p->position2() : 看向_.xy());
+    if (p) at = p->position2() + 限制看向偏移(at - p->position2(), 大小_);
     看向_ = eng::lerp(看向_, eng::Vec3{at, 摄像机高度}, eng::clamp01(摄像机拉长插值 * dt * f));
   }
 
@@ -94,6 +97,12 @@ void 摄像机::on_late_frame() {
   if (c) c->set_position(at);
   ec.position = at;
   ec.size = 大小_;
+}
+
+eng::Vec2 摄像机::限制看向偏移(eng::Vec2 偏移, float 半高) {
+  const int w = eng::screen::width(), h = eng::screen::height();
+  const float 半宽 = 半高 * (h > 0 ? float(w) / float(h) : 16.0f / 9.0f);
+  return {std::clamp(偏移.x, -半宽 * k看向范围, 半宽 * k看向范围), std::clamp(偏移.y, -半高 * k看向范围, 半高 * k看向范围)};
 }
 
 void 摄像机::摄像机抖动(float 幅度, eng::Vec3 pos, float 振动时间) {

@@ -48,6 +48,14 @@ class 摄像机 : public eng::Comp<摄像机> {
   static void 摄像机抖动(float 幅度, eng::Vec3 pos, float 振动时间);
   void 抖动(float 幅度, float 时间);
 
+  /// How far the look-ahead may take the view from the vehicle, as a share of
+  /// the half-view: the vehicle stays in the middle, clear of the HUD along
+  /// the edges (the mode bar, the status block, the touch sticks).
+  static constexpr float k看向范围 = 0.45f;
+  /// The look-ahead offset from the vehicle, cut to k看向范围 of the half-view
+  /// (half-height 半高, the window's aspect).
+  static eng::Vec2 限制看向偏移(eng::Vec2 偏移, float 半高);
+
   /// Whether management mode is on (the management panel is open).
   static bool 是否管理模式() { return 表现::端口().管理模式(); }
   /// The orthographic size the rig currently shows.

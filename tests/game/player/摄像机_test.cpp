@@ -2,6 +2,10 @@
 // shake requests by distance, and the management-mode close-up.
 #include "game/player/摄像机.h"
 
+#include <cmath>
+
+#include "engine/core/ui_screen.h"
+
 #include "../core/游戏测试夹具.h"
 #include "engine/core/ui_widgets.h"
 #include "game/ui/帧率显示.h"
@@ -38,6 +42,20 @@ TEST_F(摄像机测试, 看向玩家与鼠标之间的目标) {
   app.run_frames(400);
   EXPECT_NEAR(e.camera().position.x, 6, 0.01f);
   EXPECT_NEAR(e.camera().position.y, 2, 0.01f);
+}
+
+TEST_F(摄像机测试, 看向鼠标时战车不会被界面遮住) {
+  // The mouse far in a corner: the view stops before the vehicle slides under the HUD.
+  for (eng::Vec2 方向 : {eng::Vec2{40, 30}, eng::Vec2{-40, 30}, eng::Vec2{-40, -30}, eng::Vec2{40, -30}}) {
+    SCOPED_TRACE(方向.x * 1000 + 方向.y);
+    摄像机::摄像机方向 = {方向, -10};
+    app.run_frames(600);
+    const float 半高 = e.camera().size;
+    const float 半宽 = 半高 * float(eng::screen::width()) / float(eng::screen::height());
+    EXPECT_LE(std::fabs(e.camera().position.x), 半宽 * 摄像机::k看向范围 + 0.01f);
+    EXPECT_LE(std::fabs(e.camera().position.y), 半高 * 摄像机::k看向范围 + 0.01f);
+    EXPECT_GT(std::fabs(e.camera().position.x), 半宽 * 摄像机::k看向范围 * 0.9f) << "still looks ahead";
+  }
 }
 
 TEST_F(摄像机测试, 缩放限制在5到20之间) {
