@@ -46,6 +46,7 @@ eng::Object& 属性条(eng::Object& parent, const char* name, const char* label,
   文字(o, "标签", label, 左, {60, 0}, {120, 44}, 26, 颜色::提示, eng::TextAlign::Left);
   图片(o, "底", 中心, {40, 0}, {360, 18}, {0.2f, 0.22f, 0.26f, 1});
   auto& fill = 图片(o, "进度", 中心, {40, 0}, {360, 18}, 颜色::按钮);
+  fill.fill = eng::UiImage::Fill::Horizontal;
   fill.fill_amount = 0;
   文字(o, "Text", "", 右, {-50, 0}, {100, 44}, 26, 颜色::文字, eng::TextAlign::Right);
   return o;
