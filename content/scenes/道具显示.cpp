@@ -67,12 +67,12 @@ void 道具栏(eng::Object& 界, eng::Object& 画布) {
   格->spacing = {8, 8};
 
   // The tooltip: its pivot lies above its top edge, so placed on an item it opens just below it.
-  eng::Object& 说明 = 矩形(显示, "道具说明", 左上, {0, 0}, {540, 300});
-  说明.get<eng::UiRect>()->pivot = {0.5f, 1.2f};
+  eng::Object& 说明 = 矩形(显示, "道具说明", 左上, {0, 0}, {540, 240});
+  说明.get<eng::UiRect>()->pivot = {0.5f, 1.25f};
   说明.add<eng::UiImage>()->color = k边框色;
-  底图(说明, "底", 中心, {0, 0}, {534, 294}, k说明底色);
-  文字(说明, "名称", "", 上, {0, -36}, {500, 48}, 36, 颜色::标题);
-  auto& 描述 = 文字(说明, "描述", "", 上, {0, -170}, {500, 200}, 28, 颜色::文字, eng::TextAlign::Left);
+  底图(说明, "底", 中心, {0, 0}, {534, 234}, k说明底色);
+  文字(说明, "名称", "", 上, {0, -34}, {500, 48}, 36, 颜色::标题);
+  auto& 描述 = 文字(说明, "描述", "", 上, {0, -140}, {500, 150}, 28, 颜色::文字, eng::TextAlign::Left);
   描述.wrap = true;
   描述.valign = eng::TextVAlign::Top;
   说明.get<eng::UiImage>()->raycast_target = false;
@@ -105,7 +105,7 @@ void 下道具栏(eng::Object& 状态) {
 // ---- the codex panel ----
 
 constexpr eng::Vec2 k图鉴尺寸{1780, 1000};
-constexpr eng::Vec2 k条目尺寸{424, 150};
+constexpr eng::Vec2 k条目尺寸{424, 136};
 
 void 道具图鉴(eng::Object& 画布) {
   eng::Object& 面板 = 矩形(画布, "道具图鉴", 中心, {0, 0}, k图鉴尺寸);
@@ -125,12 +125,12 @@ void 道具图鉴(eng::Object& 画布) {
   // The entry pattern: the first child of the list.
   eng::UiImage& 条 = 图片(列表, "0", 中心, {0, 0}, k条目尺寸, eng::Color{0.18f, 0.20f, 0.24f, 1});
   条.object().add<eng::UiButton>();
-  底图(条.object(), "图标底", 左, {72, 0}, {120, 120}, eng::Color{0.30f, 0.32f, 0.38f, 1});
-  底图(条.object(), "Image", 左, {72, 0}, {108, 108}, {1, 1, 1, 1});
+  底图(条.object(), "图标底", 左, {68, 0}, {112, 112}, eng::Color{0.30f, 0.32f, 0.38f, 1});
+  底图(条.object(), "Image", 左, {68, 0}, {100, 100}, {1, 1, 1, 1});
   文字(条.object(), "名称", "", 左上, {146 + 130, -30}, {260, 40}, 30, 颜色::标题, eng::TextAlign::Left);
   auto& 描述 = 文字(条.object(), "描述", "", 左上, {146 + 130, -76}, {260, 52}, 24, 颜色::文字, eng::TextAlign::Left);
   描述.wrap = true;
-  文字(条.object(), "价格", "", 左下, {146 + 130, 24}, {260, 34}, 26, k材料色, eng::TextAlign::Left);
+  文字(条.object(), "价格", "", 左下, {146 + 130, 22}, {260, 34}, 26, k材料色, eng::TextAlign::Left);
 
   auto* 图鉴 = 面板.add<左道具>();
   图鉴->列表 = 列表.ref();

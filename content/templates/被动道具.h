@@ -1,5 +1,5 @@
 // The item-bar objects of the passive items, "物体/道具/被动道具/<名称>": a
-// square with the item's icon ("道具") and its quantity ("数量"), a pointer
+// square with the item's icon ("道具"), name ("名称") and quantity ("数量"), a pointer
 // listener for the tooltip and the common passive item component. Every
 // passive item of the catalogue gets one, so gaining any of them shows in
 // the item bar; an item that brings its own effect registers its own template

@@ -39,6 +39,9 @@ void 道具基础::创建道具(eng::Object* 父) {
   }
   if (eng::Object* icon = self.find_child("道具"))
     if (auto* img = icon->get<eng::UiImage>(); img && row) img->sprite = row->图片;
+  // A name label, when the object has one, reads even before the icon has loaded.
+  if (eng::Object* n = self.find_child("名称"))
+    if (auto* t = n->get<eng::UiText>(); t && row) t->text = row->Name;
   刷新数量();
   after(延迟时间, [this] { 延迟(); });
 }

@@ -1,7 +1,8 @@
 // The display object of a held item in the item bar, and the base of every
 // item's own component: it takes its place under the bar when it is made for
 // a grant (named after the item, replacing a same-named leftover), shows the
-// item's icon on its child "道具" and the quantity on its child "数量", follows
+// item's icon on its child "道具", the quantity on its child "数量" and, when it
+// has one, the item's name on its child "名称"; it follows
 // the holding on every "刷新道具数量" and removes itself once nothing is held.
 // A pointer over it opens the shared tooltip "道具说明" with the item's name
 // and 描述 (rebuilt by 刷新描述, which each item fills in); leaving closes it.

@@ -80,12 +80,19 @@ void 下道具::道具刷新(int 格子ID, 炮台属性类 val) {
   eng::UiImage* img = nullptr;
   if (eng::Object* o = g.find_child("Image")) img = o->get<eng::UiImage>();
   if (row) {
-    if (img) img->sprite = row->图片;
+    if (img) {
+      img->sprite = row->图片;
+      img->color.a = 1;
+    }
     g.name = std::to_string(val.ID);
     写文字(g, "Text", "Lv." + std::to_string(val.ID % 10));
     写文字(g, "名称显示", row->Name);
   } else {
-    if (img) img->sprite = 空图片;
+    if (img) {
+      img->sprite = 空图片;
+      // Without an empty-slot picture the slot shows its plain background.
+      img->color.a = 空图片.empty() ? 0.0f : 1.0f;
+    }
     g.name = "0";
     写文字(g, "Text", "");
     写文字(g, "名称显示", "");
