@@ -88,6 +88,8 @@ void 下道具栏(eng::Object& 状态) {
   const float 宽 = k格子数 * k格尺寸.x + (k格子数 - 1) * 12;
   // Above the management panel's bottom bar (90 high).
   底图(状态, "下道具背景", 下, {0, 172}, {宽 + 24, k格尺寸.y + 20}, k底色);
+  文字(状态, "下道具标题", "炮台栏", 下, {-宽 / 2 + 50, 172 + k格尺寸.y / 2 + 30}, {120, 36}, 26, 颜色::提示,
+       eng::TextAlign::Left);
   eng::Object& 栏 = 矩形(状态, "下道具", 下, {0, 172}, {宽, k格尺寸.y});
   auto* 行 = 栏.add<eng::UiLayout>();
   行->kind = eng::LayoutKind::Horizontal;
