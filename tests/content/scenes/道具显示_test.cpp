@@ -10,6 +10,10 @@
 
 #include "content/scenes/HUD.h"
 #include "content/scenes/面板.h"
+#include "content/templates/被动道具.h"
+#include "game/core/字典.h"
+#include "game/player/玩家状态.h"
+#include "game/ui/UI管理.h"
 #include "engine/core/ui_widgets.h"
 #include "game/items/道具基础.h"
 #include "game/ui/下道具.h"
@@ -72,4 +76,37 @@ TEST_F(道具显示测试, BarsStayOnScreenAtEveryResolution) {
     EXPECT_GE(bar.x, 状态.x + 状态.w) << "right of the status block";
     EXPECT_LE(bar.y + bar.h, h - 90 * s + 0.5f) << "below the mode bar";
   }
+}
+
+TEST_F(道具显示测试, ThePointerOverAHeldItemOpensItsTooltipAndLeavingClosesIt) {
+  字典::加载道具();
+  content::定义_被动道具();
+  content::放置HUD(画布);
+  content::放置面板(画布);
+  app.run_frames(1);
+  玩家状态::道具数量变化(10001, 2);
+  eng::Object* 界 = e.find("Canvas/UI/界面");
+  ASSERT_NE(界, nullptr);
+  UI管理::打开UI界面(界);
+  app.run_frames(30);  // the panel opens over 0.2 s
+  eng::Object* 道具 = e.find("Canvas/UI/界面/道具显示/被动道具/推进器");
+  ASSERT_NE(道具, nullptr);
+  EXPECT_EQ(道具->find_child("数量")->get<eng::UiText>()->text, "2");
+  EXPECT_EQ(道具->find_child("名称")->get<eng::UiText>()->text, "推进器");
+  eng::Object* 说明 = e.find(道具基础::道具说明路径);
+  const eng::Vec3 关闭 = 说明->position();
+
+  app.mouse_move(道具->get<eng::UiRect>()->screen_position());
+  app.run_frames(2);
+  EXPECT_EQ(说明->find_child("名称")->get<eng::UiText>()->text, "推进器");
+  EXPECT_NE(说明->position(), 关闭);
+  const eng::ScreenRect 框 = 说明->get<eng::UiRect>()->screen_rect();
+  const eng::ScreenRect 格 = 道具->get<eng::UiRect>()->screen_rect();
+  EXPECT_LE(框.y + 框.h, 格.y) << "the tooltip opens below the item, leaving it in sight";
+  EXPECT_GE(框.x, 0);
+
+  app.mouse_move({5, 5});
+  app.run_frames(2);
+  EXPECT_EQ(说明->position(), 道具基础::隐藏位置);
+  UI管理::关闭UI界面();
 }
