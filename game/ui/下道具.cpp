@@ -11,6 +11,7 @@
 #include "game/core/字典.h"
 #include "game/items/物品掉落.h"
 #include "game/player/玩家属性.h"
+#include "game/ui/UI管理.h"
 
 namespace {
 bool 相同(const std::vector<炮台属性类>& a, const std::vector<炮台属性类>& b) {
@@ -148,8 +149,18 @@ void 下道具::安装部件(eng::Object* 格子_) {
   return best;
 }
 
+namespace {
+/// A panel over the field other than the management one (pause menu, death panel, codex)
+/// takes the presses: they are not meant for the held item.
+bool 面板挡住() {
+  if (!UI管理::是否打开UI) return false;
+  eng::Object* p = UI管理::当前面板.get();
+  return p && p != eng::find(UI管理::k游戏内容界面路径);
+}
+}  // namespace
+
 void 下道具::寻找武器槽() {
-  if (选中炮台.ID == 0 || !eng::input().mouse_pressed(0)) return;
+  if (选中炮台.ID == 0 || !eng::input().mouse_pressed(0) || 面板挡住()) return;
   const eng::Vec2 w = eng::camera().screen_to_world(eng::input().mouse_position());
   const 配件类* row = 字典::道具.find(选中炮台.ID);
   if (!row) {
@@ -175,7 +186,7 @@ void 下道具::拖拽部件() {
   const eng::Vec2 w = eng::camera().screen_to_world(eng::input().mouse_position());
   m->set_position({w, 0});
   // Reached only by a press the install search did not take.
-  if (eng::input().mouse_pressed(0) && !本次按下已用_) 放下(w);
+  if (eng::input().mouse_pressed(0) && !本次按下已用_ && !面板挡住()) 放下(w);
 }
 
 void 下道具::放下(eng::Vec2 w) {

@@ -6,7 +6,9 @@
 // while one is held the weapon slots light up, and the next left press either
 // installs it into the weapon slot under the pointer (a chip into any slot, a
 // turret only into a slot of its position) or lays it down as a crate where
-// the pointer is. One press acts once: whatever it did, holding ends.
+// the pointer is. One press acts once: whatever it did, holding ends. While
+// a panel other than the management one is open (pause menu, death panel,
+// codex) the presses are that panel's and the item stays held.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -19,6 +19,7 @@
 #include "game/items/物品掉落.h"
 #include "game/items/道具箱.h"
 #include "game/player/玩家属性.h"
+#include "game/ui/UI管理.h"
 
 namespace {
 
@@ -178,6 +179,20 @@ TEST_F(下道具测试, APressOnNothingLaysTheHeldItemDownOnceAndEndsHolding) {
   EXPECT_FALSE(表现::端口().已选中炮台());
   按下({4, 3});
   EXPECT_EQ(箱子().size(), 1u) << "nothing held, nothing dropped";
+}
+
+TEST_F(下道具测试, PressesOnAPanelOverTheFieldLeaveTheItemHeld) {
+  玩家属性::道具组 = {炮台属性类{k攻击炮台, 0}};
+  下道具& b = 创建栏();
+  拿起(b, 0);
+  eng::Object& 菜单 = e.create("设置菜单");
+  UI管理::打开UI界面(&菜单);
+  按下({4, 3});
+  EXPECT_EQ(下道具::选中炮台.ID, k攻击炮台) << "the press was the pause menu's";
+  EXPECT_TRUE(箱子().empty());
+  UI管理::关闭UI界面();
+  按下({4, 3});
+  EXPECT_EQ(箱子().size(), 1u);
 }
 
 TEST_F(下道具测试, APressOnAWeaponSlotInstallsByPosition) {
