@@ -9,6 +9,7 @@
 #include "content/templates/炮台_补充.h"
 #include "content/templates/机型.h"
 #include "content/templates/武器槽显示.h"
+#include "content/templates/被动道具.h"
 #include "content/templates/地图区块.h"
 #include "content/sounds/音效.h"
 #include "content/scenes/在线面板.h"
@@ -53,6 +54,8 @@ void register_all() {
     注册敌人模板_特殊类();
     注册地图区块模板();
     注册音效();
+    // Last, so an item's own template registered above keeps its place.
+    定义_被动道具();
     // The deflector turns back each flight in its own way.
     触发物体_子弹处理::登记飞行方式<子弹飞行>(触发物体_子弹处理::偏转方式::掉头);
     触发物体_子弹处理::登记飞行方式<子弹飞行_推力>(触发物体_子弹处理::偏转方式::反向速度);

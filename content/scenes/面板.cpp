@@ -58,8 +58,8 @@ P& 消息窗口(eng::Object& 层, const char* 名称, eng::Vec2 窗口大小) {
 
 eng::Object& 放置游戏内容界面(eng::Object& 画布) {
   eng::Object& ui = 全屏层(画布, "UI");
-  eng::Object& 界 = eng::create("界面", &ui);
-  界.add<eng::UiRect>()->stretch();
+  // The HUD may already have put the item bar into it.
+  eng::Object& 界 = 全屏层(ui, "界面");
   界.set_active(false);
   // The slot markers sit over the vehicle's slots, anywhere on the screen.
   eng::Object& 槽 = eng::create("武器槽显示", &界);
@@ -72,6 +72,8 @@ eng::Object& 放置游戏内容界面(eng::Object& 画布) {
   eng::UiImage& 条 = 界面::图片(界, "标题栏", 界面::下, {0, 45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f});
   条.raycast_target = false;
   界面::文字(界, "提示", "管理模式 · 游戏已暂停 · Tab 返回", 界面::下, {0, 45}, {1200, 70}, 34, 界面::颜色::标题);
+  // The item bar's tooltip draws over the panel's other parts.
+  if (eng::Object* 道具 = 界.find_child("道具显示")) 道具->set_sibling_index(界.children().size() - 1);
   auto* anim = 界.add<eng::Animator>();
   anim->update_mode = eng::Animator::UpdateMode::Unscaled;
   anim->set_controller<eng::PanelController>();

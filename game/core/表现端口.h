@@ -75,6 +75,8 @@ class 表现端口 {
   virtual void 刷新武器槽标记(eng::Object& 标记) { (void)标记; }
   /// Whether the weapon list has a turret picked up (the slots then show where it may go).
   virtual bool 已选中炮台() const { return false; }
+  /// A part pickup has just installed its turret into a slot (the slot bar drops its drag marker).
+  virtual void 配件已安装() {}
   /// The weapon list redraws after a slot's turret changed while a panel is open.
   virtual void 刷新武器列表() {}
 };

@@ -5,6 +5,7 @@
 #include "engine/core/sprite.h"
 #include "game/combat/武器槽.h"
 #include "game/core/字典.h"
+#include "game/core/表现端口.h"
 
 void 配件::设置ID(int ID_) {
   ID = ID_;
@@ -24,6 +25,6 @@ void 配件::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) {
   // The slot's own install replaces its turret (never its chip) and keeps its record.
   if (!槽->安装炮台(ID)) return;
   已用_ = true;
-  if (已安装) 已安装();
+  表现::端口().配件已安装();
   eng::destroy(&object());
 }

@@ -1,9 +1,8 @@
 // A part pickup lying in the world: it carries a turret of the catalogue by
 // ID and installs it into the first weapon slot of its position that its
-// trigger volume touches, replacing the slot's turret, then goes.
+// trigger volume touches, replacing the slot's turret, then goes; the view
+// hears of it through the presentation port (配件已安装).
 #pragma once
-#include <functional>
-
 #include "engine/core/component.h"
 #include "game/core/配件类.h"
 
@@ -13,9 +12,6 @@ class 配件 : public eng::Comp<配件> {
   配件部位 安装部位 = 配件部位::攻击A;
   /// Catalogue ID of the carried turret.
   int ID = 0;
-
-  /// Told after the pickup installed its turret (the item bar listens).
-  static inline std::function<void()> 已安装;
 
   /// Carries row ID: its position is the row's, and its child "sprite" shows the row's picture.
   void 设置ID(int ID_);

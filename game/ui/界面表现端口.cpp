@@ -6,6 +6,7 @@
 #include "game/network/个人战绩类.h"
 #include "game/ui/online/提交战绩.h"
 #include "game/ui/UI管理.h"
+#include "game/ui/下道具.h"
 #include "game/ui/主菜单.h"
 #include "game/ui/确认面板.h"
 #include "game/ui/伤害显示.h"
@@ -85,5 +86,10 @@ eng::Object* 界面表现端口::创建武器槽标记(eng::Object& 槽物体) {
 void 界面表现端口::刷新武器槽标记(eng::Object& 标记) {
   if (auto* ui = 标记.get<武器槽UI显示>()) ui->刷新显示();
 }
+
+// The slot bar's cursor item lights the slots up.
+bool 界面表现端口::已选中炮台() const { return 下道具::选中炮台.ID != 0; }
+
+void 界面表现端口::配件已安装() { 下道具::已安装(); }
 
 void 界面表现端口::安装() { 表现::安装(std::make_unique<界面表现端口>()); }

@@ -7,6 +7,7 @@
 
 #include "game/core/运行重置.h"
 #include "game/ui/UI管理.h"
+#include "game/ui/下道具.h"
 #include "game/ui/主菜单.h"
 #include "game/ui/武器槽显示.h"
 #include "game/ui/死亡菜单.h"
@@ -39,6 +40,7 @@ void 登记界面重置() {
   运行重置::登记("主菜单", [] { 主菜单::自动开始模式 = -1; });
   运行重置::登记("武器槽UI显示", [] { 武器槽UI显示::点击 = nullptr; });
   运行重置::登记("自适应分辨率", &自适应分辨率::重置为初始值);
+  运行重置::登记("下道具", &下道具::重置为初始值);
   // The online panels.
   运行重置::登记("个人战绩", [] {
     个人战绩::重置();

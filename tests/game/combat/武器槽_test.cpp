@@ -5,6 +5,7 @@
 // joins the run's slot list.
 #include "game/combat/武器槽.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/combat/自动寻敌.h"
 #include "game/core/字典.h"
 #include "game/core/消息.h"
+#include "game/core/表现端口.h"
 #include "game/items/武器箱.h"
 #include "game/items/配件.h"
 #include "game/player/属性加成.h"
@@ -51,6 +53,13 @@ struct 武器槽测试 : 游戏测试 {
   std::vector<int> 掉落;
   int 已安装次数 = 0;
 
+  /// Counts what the part pickups tell the view.
+  struct 安装记录端口 : 表现端口 {
+    int* 次数;
+    explicit 安装记录端口(int* n) : 次数(n) {}
+    void 配件已安装() override { ++*次数; }
+  };
+
   武器槽测试() {
     eng::define_template("测试/武器槽/攻击炮台", [](eng::Builder& b) { b.root().add<炮台基础>()->能量消耗 = 3; });
     eng::define_template("测试/武器槽/支援炮台", [](eng::Builder& b) { b.root().add<炮台基础>(); });
@@ -68,7 +77,6 @@ struct 武器槽测试 : 游戏测试 {
     行(k芯片B, "芯片B", "测试/武器槽/芯片B", 道具种类::芯片, 配件部位::通用);
     行(k无模板, "无模板", "测试/武器槽/没有这个", 道具种类::炮台, 配件部位::攻击A);
     武器槽::掉落芯片 = [this](int id, eng::Vec3) { 掉落.push_back(id); };
-    配件::已安装 = [this] { ++已安装次数; };
   }
 
   static void 行(int id, const char* name, const char* path, 道具种类 kind, 配件部位 pos) {
@@ -263,6 +271,7 @@ TEST_F(武器槽测试, PartPickupReplacesTheTurretOnlyInASlotOfItsPosition) {
       {"a fitting pickup replaces the turret and goes", k攻击炮台, true},
       {"a support pickup stays by an attack slot", k支援炮台, false},
   };
+  auto 原端口 = 表现::安装(std::make_unique<安装记录端口>(&已安装次数));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.说明);
     已安装次数 = 0;
@@ -286,6 +295,7 @@ TEST_F(武器槽测试, PartPickupReplacesTheTurretOnlyInASlotOfItsPosition) {
     EXPECT_EQ(w->当前武器.get() != 旧, c.装上);
     if (pr.get()) eng::destroy(pr.get());
   }
+  表现::安装(std::move(原端口));
 }
 
 TEST_F(武器槽测试, WeaponBoxMovesItsWeaponInThroughTheSlot) {
