@@ -1,7 +1,5 @@
 #include "game/ui/选择机型皮肤.h"
 
-#include <algorithm>
-
 #include <array>
 #include <sstream>
 #include <string>
@@ -115,18 +113,11 @@ void 选择机型皮肤::选择机型(int ID) {
   if (eng::UiText* t = 名称.get()) t->text = v->Name;
   if (eng::UiText* t = 描述.get()) t->text = v->描述;
   if (eng::UiImage* i = 图标.get()) i->sprite = v->图片地址;
-  // Each bar is the share of the best vehicle's value, so vehicles compare at a glance.
-  auto 份额 = [](float 值, auto 取) {
-    float 最大 = 0;
-    for (const auto& [id, m] : 字典::机型) 最大 = std::max(最大, static_cast<float>(取(m)));
-    return 最大 > 0 ? 值 / 最大 : 0.0f;
-  };
-  填条(生命.get(), 份额(v->基础生命, [](const 机型参数类& m) { return m.基础生命; }), 数字(v->基础生命));
-  填条(能量.get(), 份额(v->基础最大能量, [](const 机型参数类& m) { return m.基础最大能量; }), 数字(v->基础最大能量));
-  填条(能量生成.get(), 份额(v->基础能量生成, [](const 机型参数类& m) { return m.基础能量生成; }),
-       数字(v->基础能量生成));
-  填条(攻击.get(), 份额(v->基础攻击力, [](const 机型参数类& m) { return m.基础攻击力; }), 数字(v->基础攻击力));
-  填条(移速.get(), 份额(v->基础移速, [](const 机型参数类& m) { return m.基础移速; }), 数字(v->基础移速));
+  填条(生命.get(), v->基础生命 / 10000.0f, 数字(v->基础生命));
+  填条(能量.get(), v->基础最大能量 / 10000.0f, 数字(v->基础最大能量));
+  填条(能量生成.get(), v->基础能量生成 / 100.0f, 数字(v->基础能量生成));
+  填条(攻击.get(), v->基础攻击力 / 10.0f, 数字(v->基础攻击力));
+  填条(移速.get(), v->基础移速 / 10.0f, 数字(v->基础移速));
 
   // The vehicle's skill: its icon and what it does (empty when the list has no entry).
   if (eng::Object* s = 技能.get()) {

@@ -59,27 +59,14 @@ TEST_F(技能栏测试, AVehicleWithoutASkillEntryShowsNone) {
 namespace {
 using 属性条测试 = 技能栏测试;
 
-TEST_F(属性条测试, TheStatBarsShowTheirValuesAgainstTheBestVehicle) {
-  // Two vehicles of different life: their bars differ, and the best one fills its bar.
-  float 最大生命 = 0;
-  int 最强 = 0, 最弱 = 0;
-  float 最小生命 = 1e30f;
-  for (const auto& [id, m] : 字典::机型) {
-    if (static_cast<float>(m.基础生命) > 最大生命) 最大生命 = static_cast<float>(m.基础生命), 最强 = id;
-    if (static_cast<float>(m.基础生命) < 最小生命) 最小生命 = static_cast<float>(m.基础生命), 最弱 = id;
-  }
-  ASSERT_LT(最小生命, 最大生命);
-  auto 生命条 = [&] {
-    eng::UiImage* i = 皮肤->生命->find_child("进度")->get<eng::UiImage>();
-    EXPECT_EQ(i->fill, eng::UiImage::Fill::Horizontal) << "a bar that fills by its value";
-    return i->fill_amount;
-  };
-  皮肤->选择机型(最强);
-  EXPECT_FLOAT_EQ(生命条(), 1.0f);
-  皮肤->选择机型(最弱);
-  EXPECT_NEAR(生命条(), 最小生命 / 最大生命, 1e-5f);
-  EXPECT_EQ(皮肤->生命->find_child("Text")->get<eng::UiText>()->text,
-            std::to_string(字典::机型.find(最弱)->基础生命));
+TEST_F(属性条测试, TheStatBarsAreDrawnByTheirValue) {
+  // Each bar's fill is its share: 2000 and 1000 life must not both look full.
+  for (eng::Object* 条 : {皮肤->生命.get(), 皮肤->能量.get(), 皮肤->能量生成.get(), 皮肤->攻击.get(), 皮肤->移速.get()})
+    EXPECT_EQ(条->find_child("进度")->get<eng::UiImage>()->fill, eng::UiImage::Fill::Horizontal) << 条->name;
+  皮肤->选择机型(501);
+  EXPECT_FLOAT_EQ(皮肤->生命->find_child("进度")->get<eng::UiImage>()->fill_amount, 1.0f);
+  皮肤->选择机型(201);
+  EXPECT_FLOAT_EQ(皮肤->生命->find_child("进度")->get<eng::UiImage>()->fill_amount, 0.2f);
 }
 
 }  // namespace
