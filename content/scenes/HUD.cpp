@@ -1,5 +1,7 @@
 #include "content/scenes/HUD.h"
 
+#include "content/scenes/宝箱面板.h"
+
 #include <string>
 
 #include "engine/core/engine.h"
@@ -106,6 +108,8 @@ void 放置HUD(eng::Object& 画布) {
   图(名称, "背景", 界面::中心, {0, 0}, {360, 56}, k底色);
   界面::文字(名称, "Text", "", 界面::中心, {0, 0}, {360, 56}, kFont, 界面::颜色::标题);
   名称.add<炮台名称显示>();
+
+  放置宝箱与抽奖机面板(画布);
 }
 
 }  // namespace content

@@ -23,7 +23,7 @@ eng::Object* 箱子刷新::刷新一个() {
   if (k < 0 || k >= static_cast<int>(宝箱刷新.size())) return nullptr;
   const eng::Object* tpl = 宝箱刷新[static_cast<size_t>(k)].宝箱.get();
   if (!tpl) return nullptr;
-  const float 半径 = 范围 ? 范围->玩家范围限制 : 0.0f;
+  const float 半径 = 范围 ? 范围->玩家范围限制 : 默认半径;
   const eng::Vec3 点 = 工具::随机方向() * 半径;
   eng::Object* c = eng::instantiate(*tpl, 点, 0, 父物体.get());
   if (c) c->set_active(true);

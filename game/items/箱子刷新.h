@@ -21,8 +21,10 @@ class 箱子刷新 : public eng::Comp<箱子刷新> {
  public:
   static constexpr const char* 容器名称 = "宝箱组";
 
-  /// The map boundary whose radius the chests stand on; radius 0 without one.
+  /// The map boundary whose radius the chests stand on.
   eng::Ref<限制活动范围> 范围;
+  /// The radius in an open arena, which has no boundary.
+  float 默认半径 = 40;
   std::vector<宝箱刷新参数> 宝箱刷新;
   /// Chests per pass.
   int 刷新数量 = 1;
