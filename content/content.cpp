@@ -11,6 +11,7 @@
 #include "content/templates/武器槽显示.h"
 #include "content/templates/被动道具.h"
 #include "content/templates/地图区块.h"
+#include "content/templates/宝箱与抽奖机.h"
 #include "content/sounds/音效.h"
 #include "content/scenes/在线面板.h"
 #include "content/scenes/排行榜面板.h"
@@ -52,6 +53,7 @@ void register_all() {
     定义_武器槽显示();
     注册敌人模板_射击类();
     注册敌人模板_特殊类();
+    定义_宝箱与抽奖机();
     注册地图区块模板();
     注册音效();
     // Last, so an item's own template registered above keeps its place.

@@ -1,6 +1,7 @@
 #include "content/scenes/HUD.h"
 
 #include "content/scenes/道具显示.h"
+#include "content/scenes/宝箱面板.h"
 
 #include <string>
 
@@ -111,6 +112,7 @@ void 放置HUD(eng::Object& 画布) {
 
   // The slot bar, the item bar of the management panel and the item codex.
   放置道具显示(画布);
+  放置宝箱与抽奖机面板(画布);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/scenes/模式内容.h"
 
 #include "content/templates/地图区块.h"
+#include "content/templates/宝箱与抽奖机.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "game/enemies/敌人刷新.h"
 #include "game/enemies/敌人刷新_区块持续刷新.h"
 #include "game/enemies/敌人刷新_固定数量刷新.h"
+#include "game/items/箱子刷新.h"
 #include "game/world/基地.h"
 #include "game/world/建筑属性.h"
 #include "game/world/防御模式特性.h"
@@ -53,6 +55,19 @@ struct 强度 {
   int 最多敌人数 = 100;
 };
 
+/// Chests (and now and then a lottery machine) turning up around the arena's
+/// centre: mostly the cheap grades, the dear ones rarely.
+void 放置宝箱刷新(eng::Object& 系统, float 半径) {
+  auto* s = eng::create("宝箱刷新", &系统).add<箱子刷新>();
+  s->默认半径 = 半径;
+  s->刷新间隔时间 = 30;
+  s->刷新数量 = 1;
+  const std::pair<const char*, int> 行组[] = {{"物体/宝箱/低级", 45}, {"物体/宝箱/普通", 30}, {"物体/宝箱/史诗", 10},
+                                            {"物体/宝箱/传说", 2},  {"物体/抽奖机", 13}};
+  for (auto [path, w] : 行组)
+    if (eng::Object* t = eng::load(path)) s->宝箱刷新.push_back({w, t->ref()});
+}
+
 eng::Object* 模板(const char* path) {
   eng::Object* t = eng::load(path);
   if (!t) eng::log_warning(std::string("模式内容: 没有敌人模板 ") + path);
@@ -81,6 +96,7 @@ void 放置无尽(const 强度& k) {
   eng::Object& 系统 = eng::create("刷怪系统");
   放置困难提升(系统);
   放置随机波次(系统, k);
+  放置宝箱刷新(系统, 40);
 }
 
 /// The defence mode: a base at the origin whose fall ends the run, the vehicle held
@@ -91,6 +107,7 @@ void 放置防御() {
   eng::Object& 系统 = eng::create("刷怪系统");
   放置困难提升(系统);
   系统.add<防御模式特性>();
+  放置宝箱刷新(系统, 40);
 
   eng::Object& 基地物体 = eng::create("基地");
   基地物体.set_tag("友方");

@@ -13,6 +13,7 @@
 #include "game/world/区块_持续刷新敌人属性.h"
 #include "game/world/地图区块_怪物刷新.h"
 #include "game/world/地图区块_宝箱刷新.h"
+#include "game/world/地图区块_抽奖机刷新.h"
 #include "game/world/地图边界限制.h"
 #include "game/world/随机生成区块.h"
 
@@ -66,7 +67,7 @@ void 定义区块(区块类型 类型, eng::Color 地面, std::vector<地形> �
              std::vector<守卫> 守卫组) {
   const std::string 名称(区块类型名称(类型));
   const std::string path = std::string("地图区块/") + 名称;
-  eng::define_template(path, [名称, 地面, 地形组, 宝箱数量, 行组, 守卫组](eng::Builder& b) {
+  eng::define_template(path, [类型, 名称, 地面, 地形组, 宝箱数量, 行组, 守卫组](eng::Builder& b) {
     eng::Object& r = b.root();
     auto* floor = r.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{kS, kS}, 地面);
     floor->outline_color = eng::Color{1, 1, 1, 0.06f};
@@ -82,6 +83,16 @@ void 定义区块(区块类型 类型, eng::Color 地面, std::vector<地形> �
     c->等级 = 宝箱等级类型::低级;
     c->刷新数量 = 宝箱数量;
     c->间隔 = 4;
+    // The special blocks also have a lottery machine.
+    if (类型 != 区块类型::普通区块) {
+      eng::Object& 机 = b.child(r, "抽奖机刷新");
+      机.set_local_scale({kS - 6, kS - 6, 1});
+      auto* m = 机.add<地图区块_抽奖机刷新>();
+      m->抽奖机 = b.load(k抽奖机模板);
+      m->物品池 = 物品池类型::中级;
+      m->刷新数量 = 1;
+      m->间隔 = 4;
+    }
     // The waves that keep coming while the player is in a block of this kind.
     if (!行组.empty()) {
       eng::Object& rows = b.child(r, "持续刷新");

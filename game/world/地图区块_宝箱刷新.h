@@ -1,9 +1,7 @@
 // Places chests of one grade at random spots of a block (the area is the
 // object's world scale), then removes itself. Each chest takes its picture,
-// pools and price from the grade's row of the chest catalogue.
+// pools and price from the grade's row of the chest catalogue, unvaried.
 #pragma once
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -14,8 +12,6 @@ class 地图区块_宝箱刷新 : public eng::Comp<地图区块_宝箱刷新> {
   /// The scene object that holds the placed chests.
   static inline const char* const 父物体路径 = "场景组件/特殊建筑/宝箱";
   static inline eng::Ref<eng::Object> par;
-  /// Hands a placed chest its grade row (connected by the chest code).
-  static inline std::function<void(eng::Object& 宝箱, const 宝箱参数类& 参数)> 设置宝箱属性;
 
   /// The chest template.
   eng::Ref<eng::Object> 宝箱;

@@ -2,8 +2,6 @@
 // the object's world scale), then removes itself. Each machine draws its prize
 // from the pool as it is placed.
 #pragma once
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -14,8 +12,6 @@ class 地图区块_抽奖机刷新 : public eng::Comp<地图区块_抽奖机刷�
   /// The scene object that holds the placed machines.
   static inline const char* const 父物体路径 = "场景组件/特殊建筑/抽奖机";
   static inline eng::Ref<eng::Object> par;
-  /// Sets a placed machine's pool, which draws its prize (connected by the lottery code).
-  static inline std::function<void(eng::Object& 抽奖机, 物品池类型 池)> 设置抽奖机属性;
 
   /// The lottery machine template.
   eng::Ref<eng::Object> 抽奖机;

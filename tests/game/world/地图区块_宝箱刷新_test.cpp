@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/core/字典.h"
+#include "game/items/宝箱.h"
+#include "game/items/抽奖机.h"
 #include "game/world/区块散布.h"
 #include "game/world/地图区块_抽奖机刷新.h"
 #include "地图测试夹具.h"
@@ -16,8 +18,14 @@ namespace {
 
 struct 散布测试 : 地图测试 {
   散布测试() {
-    eng::define_template("测试/宝箱", [](eng::Builder& b) { b.root().set_tag("宝箱"); });
-    eng::define_template("测试/抽奖机", [](eng::Builder& b) { b.root().set_tag("抽奖机"); });
+    eng::define_template("测试/宝箱", [](eng::Builder& b) {
+      b.root().set_tag("宝箱");
+      b.root().add<宝箱>()->类型 = 宝箱等级类型::低级;
+    });
+    eng::define_template("测试/抽奖机", [](eng::Builder& b) {
+      b.root().set_tag("抽奖机");
+      b.root().add<抽奖机>();
+    });
   }
   std::vector<eng::Object*> 已放置(const char* tag) {
     std::vector<eng::Object*> out;
@@ -73,11 +81,6 @@ TEST_F(散布测试, ChestsTakeTheirGradeRowAndGoUnderTheChestHolder) {
   eng::Object& 组件 = e.create("场景组件");
   eng::Object& 建筑 = e.create("特殊建筑", &组件);
   eng::Object& 宝箱组 = e.create("宝箱", &建筑);
-  std::vector<int> 花费;
-  地图区块_宝箱刷新::设置宝箱属性 = [&](eng::Object& c, const 宝箱参数类& r) {
-    EXPECT_TRUE(c.has_tag("宝箱"));
-    花费.push_back(r.花费材料);
-  };
   eng::Object& spot = e.create("宝箱刷新");
   spot.set_position(eng::Vec3{32, 16, 0});
   spot.set_local_scale({14, 14, 1});
@@ -89,8 +92,12 @@ TEST_F(散布测试, ChestsTakeTheirGradeRowAndGoUnderTheChestHolder) {
   app.run_frames(1);
   const auto chests = 已放置("宝箱");
   ASSERT_EQ(chests.size(), 3u);
-  EXPECT_EQ(花费, (std::vector<int>{12000, 12000, 12000}));
   for (eng::Object* c : chests) {
+    const 宝箱& b = *c->get<宝箱>();
+    EXPECT_TRUE(b.已配置);
+    EXPECT_EQ(b.花费, 12000) << "the grade row's price, unvaried";
+    EXPECT_EQ(b.物品池, (std::vector<物品池类型>{物品池类型::武器_高级, 物品池类型::高级}));
+    EXPECT_EQ(b.宝箱图片, "Texture/UI/宝箱/史诗");
     EXPECT_EQ(c->parent(), &宝箱组);
     EXPECT_EQ(c->position().z, 0);
     EXPECT_LE(std::abs(c->position().x - 32), 7);
@@ -103,11 +110,8 @@ TEST_F(散布测试, ChestsTakeTheirGradeRowAndGoUnderTheChestHolder) {
 }
 
 TEST_F(散布测试, MachinesGetTheirPoolAndAMissingTemplatePlacesNothing) {
-  std::vector<物品池类型> 池;
-  地图区块_抽奖机刷新::设置抽奖机属性 = [&](eng::Object&, 物品池类型 p) { 池.push_back(p); };
   for (bool 有模板 : {true, false}) {
     SCOPED_TRACE(有模板);
-    池.clear();
     eng::Object& spot = e.create("抽奖机刷新");
     spot.set_local_scale({14, 14, 1});
     auto* s = spot.add<地图区块_抽奖机刷新>();
@@ -117,8 +121,9 @@ TEST_F(散布测试, MachinesGetTheirPoolAndAMissingTemplatePlacesNothing) {
     s->间隔 = 1;
     const uint64_t 之前 = eng::Random(eng::rng()).next_u64();
     app.run_frames(1);
-    EXPECT_EQ(已放置("抽奖机").size(), 有模板 ? 2u : 0u);
-    EXPECT_EQ(池, 有模板 ? (std::vector<物品池类型>{物品池类型::高级, 物品池类型::高级}) : std::vector<物品池类型>{});
+    const auto machines = 已放置("抽奖机");
+    EXPECT_EQ(machines.size(), 有模板 ? 2u : 0u);
+    for (eng::Object* m : machines) EXPECT_EQ(m->get<抽奖机>()->池, 物品池类型::高级);
     if (!有模板) {
       EXPECT_EQ(eng::rng().next_u64(), 之前) << "no spots drawn for nothing";
     }
