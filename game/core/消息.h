@@ -128,6 +128,12 @@ inline constexpr eng::Message<int> 创建道具{"创建道具"};
 
 // ---- on-screen ----
 
+/// The player picked an entry of the weapon list: sent by 武器列表 with the item's ID to the
+/// object that opened it in the install or select use. Received by the slot marker
+/// 武器槽UI显示 (mounts the turret), the merge menu 道具升级菜单 (target or material) and the
+/// shop panel (sells the item). A receiver gone or inactive gets nothing.
+inline constexpr eng::Message<int> 武器列表选中武器{"武器列表选中武器"};
+
 /// A creature's maximum health changed: received by its health bar 生物图标显示.
 inline constexpr eng::Message<int> 设置最大血量{"设置最大血量"};
 

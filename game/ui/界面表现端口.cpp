@@ -10,6 +10,7 @@
 #include "game/ui/确认面板.h"
 #include "game/ui/伤害显示.h"
 #include "game/ui/播放音效.h"
+#include "game/ui/武器列表.h"
 #include "game/ui/武器槽显示.h"
 #include "game/ui/死亡菜单.h"
 #include "game/ui/生物图标显示.h"
@@ -84,6 +85,12 @@ eng::Object* 界面表现端口::创建武器槽标记(eng::Object& 槽物体) {
 
 void 界面表现端口::刷新武器槽标记(eng::Object& 标记) {
   if (auto* ui = 标记.get<武器槽UI显示>()) ui->刷新显示();
+}
+
+void 界面表现端口::刷新武器列表() {
+  // The list shows its current use's content again: a slot's eligible turrets, the merge
+  // menu's offer or everything held.
+  if (武器列表* l = 武器列表::脚本.get()) l->刷新当前内容();
 }
 
 void 界面表现端口::安装() { 表现::安装(std::make_unique<界面表现端口>()); }

@@ -21,6 +21,7 @@ class 界面表现端口 : public 表现端口 {
   bool 管理模式() const override;
   eng::Object* 创建武器槽标记(eng::Object& 武器槽) override;
   void 刷新武器槽标记(eng::Object& 标记) override;
+  void 刷新武器列表() override;
 
   /// Installs a fresh interface port.
   static void 安装();
