@@ -62,19 +62,35 @@ int 武器列表::持有数量(int ID) {
   return n ? std::max(0, *n) : 0;
 }
 
-std::vector<int> 武器列表::显示中的ID() const {
-  std::vector<int> out;
+int 武器列表::页数() const {
+  if (每页数量 <= 0) return 1;
+  return std::max<int>(1, (static_cast<int>(列出_.size()) + 每页数量 - 1) / 每页数量);
+}
+
+void 武器列表::上一页() {
+  页 = 页 > 0 ? 页 - 1 : 页数() - 1;
+  显示页();
+}
+
+void 武器列表::下一页() {
+  页 = 页 + 1 < 页数() ? 页 + 1 : 0;
+  显示页();
+}
+
+void 武器列表::显示页() {
+  // Entries of other pages wait inactive; the list itself is all of them.
+  页 = std::clamp(页, 0, 页数() - 1);
   eng::Object* 列表 = 内容列表.get();
-  if (!列表) return out;
-  for (size_t i = 0; i < 列表->child_count(); ++i) {
-    eng::Object* 项 = 列表->child(i);
-    if (!项 || !项->active_self() || 项->destroyed_pending()) continue;
-    try {
-      out.push_back(std::stoi(项->name));
-    } catch (...) {
-    }
+  if (列表) {
+    const size_t 首 = 每页数量 > 0 ? static_cast<size_t>(页 * 每页数量) : 0;
+    const size_t 尾 = 每页数量 > 0 ? 首 + static_cast<size_t>(每页数量) : 列出_.size();
+    for (size_t i = 0; i < 列表->child_count() && i < 列出_.size(); ++i)
+      if (eng::Object* 项 = 列表->child(i)) {
+        const bool 显示 = i >= 首 && i < 尾;
+        if (项->active_self() != 显示) 项->set_active(显示);
+      }
   }
-  return out;
+  写文字(页码, std::to_string(页 + 1) + "/" + std::to_string(页数()));
 }
 
 // ---- display ----
@@ -112,6 +128,7 @@ void 武器列表::刷新显示(const 道具组类型& 道具组, int 最大道�
   const auto 项目 = 排序(道具组);
   int64_t 总数 = 0;
   size_t i = 0;
+  列出_.clear();
   if (列表) {
     for (const auto& [ID, n] : 项目) {
       eng::Object* 项 = 列表->child(i);
@@ -122,16 +139,21 @@ void 武器列表::刷新显示(const 道具组类型& 道具组, int 最大道�
         if (!项) break;
       }
       填写(*项, ID, n);
+      列出_.push_back(ID);
       总数 += n;
       ++i;
     }
     for (; i < 列表->child_count(); ++i)
       if (eng::Object* 项 = 列表->child(i); 项 && 项->active_self()) 项->set_active(false);
   } else {
-    for (const auto& [ID, n] : 项目) 总数 += n;
+    for (const auto& [ID, n] : 项目) {
+      列出_.push_back(ID);
+      总数 += n;
+    }
   }
   写文字(武器数量, std::to_string(总数));
   写文字(道具数量, std::to_string(总数));
+  显示页();
 }
 
 void 武器列表::打开(eng::Object* 物体, 武器列表用途 用途_, const 道具组类型& 道具组, int 最大道具数量,
@@ -140,6 +162,9 @@ void 武器列表::打开(eng::Object* 物体, 武器列表用途 用途_, const
   触发物体 = 物体 ? 物体->ref() : eng::Ref<eng::Object>{};
   用途 = 用途_;
   打开价格 = 打开价格_;
+  页 = 0;
+  static const char* const 提示[] = {"点击物品: 按价格出售", "点击炮台: 装到选中的武器槽", "点击物品: 选择"};
+  写文字(用途提示, 提示[static_cast<int>(用途) % 3]);
   显示丢弃窗口(false);
   刷新显示(道具组, 最大道具数量);
 }

@@ -52,6 +52,13 @@ class 武器列表 : public eng::Comp<武器列表> {
   bool b = false;
   /// The item the discard window is about.
   int 丢弃物品ID = 0;
+  /// Entries shown at once (0: all); the rest are on further pages.
+  int 每页数量 = 0;
+  int 页 = 0;
+  /// "1/3" (optional).
+  eng::Ref<eng::Object> 页码;
+  /// A line telling what a press does in the current use (optional).
+  eng::Ref<eng::Object> 用途提示;
 
   /// Turrets (IDs up to 10000) by level 1..9, each level in map order, then the rest in
   /// map order; IDs missing from the catalogue are left out.
@@ -76,8 +83,11 @@ class 武器列表 : public eng::Comp<武器列表> {
   void 按钮_丢弃一个();
   void 按钮_丢弃全部();
   void 按钮_取消丢弃();
-  /// The IDs of the entries shown, in order (what the player sees).
-  std::vector<int> 显示中的ID() const;
+  /// The IDs listed, in order, on every page.
+  std::vector<int> 显示中的ID() const { return 列出_; }
+  void 上一页();
+  void 下一页();
+  int 页数() const;
 
   void on_create() override;
   void on_destroy() override;
@@ -88,4 +98,6 @@ class 武器列表 : public eng::Comp<武器列表> {
   void 填写(eng::Object& 项, int ID, int 数量);
   void 丢弃(int 数量上限);
   void 显示丢弃窗口(bool 显示, const eng::Object* 项 = nullptr);
+  void 显示页();
+  std::vector<int> 列出_;
 };

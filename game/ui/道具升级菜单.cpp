@@ -11,6 +11,7 @@
 #include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/UI管理.h"
 #include "game/ui/武器列表.h"
 #include "game/ui/确认面板.h"
 
@@ -107,6 +108,7 @@ eng::OrderedMap<int, int> 道具升级菜单::寻找材料() const { return 剔�
 // ---- modes and choices ----
 
 void 道具升级菜单::打开UI() {
+  已打开_ = true;
   if (eng::Animator* a = 动画()) a->set_bool("激活", true);
   待升级物品 = -1;
   材料.clear();
@@ -115,6 +117,7 @@ void 道具升级菜单::打开UI() {
 }
 
 void 道具升级菜单::关闭UI() {
+  已打开_ = false;
   if (eng::Animator* a = 动画()) a->set_bool("激活", false);
   if (武器列表* l = 武器列表::脚本.get(); l && l->触发物体.get() == &object()) l->刷新武器列表_默认数据();
 }
@@ -242,6 +245,10 @@ void 道具升级菜单::on_create() {
   if (默认图片.empty())
     if (eng::Object* i = 子(目标槽, "图标"))
       if (auto* img = i->get<eng::UiImage>()) 默认图片 = img->sprite;
+}
+
+void 道具升级菜单::on_frame() {
+  if (已打开_ && !UI管理::是否打开UI) 关闭UI();
 }
 
 void 道具升级菜单::on_destroy() {

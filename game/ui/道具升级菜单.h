@@ -73,10 +73,15 @@ class 道具升级菜单 : public eng::Comp<道具升级菜单> {
   std::string 合成文字() const;
   bool 可合成() const;
 
+  bool 已打开() const { return 已打开_; }
+
   void on_create() override;
   void on_destroy() override;
+  /// Leaving management mode closes the menu.
+  void on_frame() override;
 
  private:
+  bool 已打开_ = false;
   eng::Animator* 动画();
   bool 有目标() const { return 待升级物品 > 0; }
   void 设置合成(const std::string& 文本, float 进度, bool 可用);
