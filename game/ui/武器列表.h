@@ -20,12 +20,11 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
+#include "game/core/武器列表用途.h"
 
 namespace eng {
 class Animator;
 }
-
-enum class 武器列表用途 : int { 丢弃 = 0, 安装武器 = 1, 选中 = 2 };
 
 class 武器列表 : public eng::Comp<武器列表> {
  public:

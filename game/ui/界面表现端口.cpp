@@ -93,4 +93,15 @@ void 界面表现端口::刷新武器列表() {
   if (武器列表* l = 武器列表::脚本.get()) l->刷新当前内容();
 }
 
+void 界面表现端口::打开武器列表(eng::Object* 接收者, 武器列表用途 用途, const eng::OrderedMap<int, int>& 道具组,
+                                  int 最大道具数量, bool 打开价格) {
+  武器列表* l = 武器列表::脚本.get();
+  if (!l) return;
+  l->打开(接收者 ? 接收者 : &l->object(), 用途, 道具组, 最大道具数量, 打开价格);
+}
+
+void 界面表现端口::刷新武器列表显示(const eng::OrderedMap<int, int>& 道具组, int 最大道具数量) {
+  if (武器列表* l = 武器列表::脚本.get()) l->刷新显示(道具组, 最大道具数量);
+}
+
 void 界面表现端口::安装() { 表现::安装(std::make_unique<界面表现端口>()); }

@@ -22,6 +22,9 @@ class 界面表现端口 : public 表现端口 {
   eng::Object* 创建武器槽标记(eng::Object& 武器槽) override;
   void 刷新武器槽标记(eng::Object& 标记) override;
   void 刷新武器列表() override;
+  void 打开武器列表(eng::Object* 接收者, 武器列表用途 用途, const eng::OrderedMap<int, int>& 道具组, int 最大道具数量,
+                    bool 打开价格) override;
+  void 刷新武器列表显示(const eng::OrderedMap<int, int>& 道具组, int 最大道具数量) override;
 
   /// Installs a fresh interface port.
   static void 安装();
