@@ -67,7 +67,8 @@ void 商店面板::打开() {
     显示(不可用提示.get(), true);
     return;
   }
-  if (已绑定_.get() != s) 绑定(*s);
+  // Bound again at every opening: a run start gives the shop fresh tier records.
+  绑定(*s);
   s->打开UI();
   // The nightmare mode has no shop: the model refuses to open.
   显示(不可用提示.get(), !s->激活);
