@@ -56,7 +56,8 @@ eng::UiImage& 图示(eng::Object& 父, const std::string& 名称, eng::Vec2 anch
 /// An icon well: a dark square (so a missing picture still leaves its place) and the icon "图标".
 eng::UiImage& 图标格(eng::Object& 父, eng::Vec2 anchor, eng::Vec2 pos, float 边, const char* 名称 = "图标") {
   图(父, std::string(名称) + "底", anchor, pos, {边, 边}, k图标底);
-  return 图示(父, 名称, anchor, pos, {边 - 8, 边 - 8});
+  // Clear until a picture is set: an empty well, never a white square.
+  return 图示(父, 名称, anchor, pos, {边 - 8, 边 - 8}, {1, 1, 1, 0});
 }
 
 eng::Animator& 开关动画(eng::Object& o) {

@@ -123,7 +123,10 @@ void 商店面板::刷新条目() {
     写文字(*项, "名称", row->Name);
     写文字(*项, "材料", std::to_string(row->所需材料数));
     if (eng::Object* 图标 = 项->find_child("图标"))
-      if (auto* img = 图标->get<eng::UiImage>()) img->sprite = row->图片;
+      if (auto* img = 图标->get<eng::UiImage>()) {
+        img->sprite = row->图片;
+        img->color.a = row->图片.empty() ? 0.0f : 1.0f;
+      }
     if (auto* b = 项->get<eng::UiButton>()) {
       b->on_click.clear();
       b->on_click.add(this, b, [this, r = 项->ref()] {

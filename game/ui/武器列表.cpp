@@ -104,7 +104,10 @@ void 武器列表::填写(eng::Object& 项, int ID, int 数量) {
   const 配件类& row = *字典::道具.find(ID);
   项.name = std::to_string(ID);
   if (eng::Object* 图标 = 项.find_child("图标"))
-    if (auto* img = 图标->get<eng::UiImage>()) img->sprite = row.图片;
+    if (auto* img = 图标->get<eng::UiImage>()) {
+      img->sprite = row.图片;
+      img->color.a = row.图片.empty() ? 0.0f : 1.0f;
+    }
   写文字(项, "名称", row.Name);
   写文字(项, "描述", row.描述);
   写文字(项, "数量", "x" + std::to_string(数量));

@@ -78,7 +78,10 @@ void 装载武器界面切换::界面切换() {
   写文字(文本.get(), std::to_string(number + 1) + "/" + std::to_string(n));
   const auto& [物体, 图片] = 物体目录[static_cast<size_t>(number)];
   if (eng::Object* i = 图标.get())
-    if (auto* img = i->get<eng::UiImage>()) img->sprite = 图片;
+    if (auto* img = i->get<eng::UiImage>()) {
+      img->sprite = 图片;
+      img->color.a = 图片.empty() ? 0.0f : 1.0f;  // no picture: an empty frame, not a white square
+    }
   当前物体 = 物体;
   // One vehicle's slots at a time.
   for (size_t k = 0; k < 物体目录.size(); ++k)

@@ -28,8 +28,12 @@ void 写文字(eng::Object* o, const std::string& 文本) {
 }
 
 void 写图片(eng::Object* o, const std::string& 图片) {
-  if (o)
-    if (auto* img = o->get<eng::UiImage>()) img->sprite = 图片;
+  if (!o) return;
+  if (auto* img = o->get<eng::UiImage>()) {
+    img->sprite = 图片;
+    // No picture: the slot stays empty rather than showing a bare white square.
+    img->color.a = 图片.empty() ? 0.0f : 1.0f;
+  }
 }
 
 void 可交互(eng::Object* o, bool 可以) {
