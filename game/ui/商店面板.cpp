@@ -136,7 +136,9 @@ void 商店面板::刷新条目() {
     显示(项, true);
     ++i;
   }
+  const bool 空 = i == 0;
   for (; i < 容器->child_count(); ++i) 显示(容器->child(i), false);
+  显示(空货架提示.get(), 空);
 }
 
 std::vector<int> 商店面板::显示中的ID() const {

@@ -29,6 +29,8 @@ class 商店面板 : public eng::Comp<商店面板> {
   eng::Ref<eng::Object> 等级行;
   /// Shown when the shop cannot open (the nightmare mode) or is missing.
   eng::Ref<eng::Object> 不可用提示;
+  /// Shown while the row holds no offer (after a purchase, until the next refresh).
+  eng::Ref<eng::Object> 空货架提示;
   /// Bool "激活"; none: the panel's own animator.
   eng::Ref<eng::Animator> anim;
 

@@ -13,7 +13,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/ui_widgets.h"
 #include "engine/sdl/sdl_platform.h"
+#include "game/combat/武器槽.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/武器槽显示.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/武器列表.h"
 #include "game/ui/道具升级菜单.h"
@@ -109,6 +111,18 @@ TEST_P(管理面板画面, ThePartsFitTheScreenAndKeepApart) {
     EXPECT_FALSE(相交(列表, 右列));
     EXPECT_FALSE(相交(切换, 右列));
     EXPECT_EQ(武器列表::脚本->显示中的ID().size(), 6u) << "the merge menu offers what can be merged";
+
+    // A slot marker pressed: the list offers the turrets that slot takes.
+    道具升级菜单::脚本->关闭UI();
+    std::vector<武器槽*> 槽 = 武器槽::存活武器槽(武器槽::主武器槽);
+    ASSERT_FALSE(槽.empty());
+    ASSERT_TRUE(槽[0]->武器槽UI);
+    槽[0]->武器槽UI->get<武器槽UI显示>()->按下();
+    EXPECT_EQ(武器列表::脚本->用途, 武器列表用途::安装武器);
+    EXPECT_FALSE(武器列表::脚本->显示中的ID().empty());
+    for (int i = 0; i < 10; ++i) engine.frame();
+    fs::path 安装 = shots / ("管理面板_安装_" + 名 + ".png");
+    ASSERT_TRUE(platform.screenshot(安装));
     UI管理::关闭UI界面();
   }
   content::apply_run_settings({});

@@ -46,6 +46,7 @@ struct 商店面板测试 : 管理界面测试 {
     面板->扩容价格 = 文字子(o, "扩容价格").ref();
     面板->不可用提示 = 文字子(o, "不可用提示").ref();
     面板->不可用提示->set_active(false);
+    面板->空货架提示 = 文字子(o, "空货架提示").ref();
     // Created after the shop, as a run scene's panel is: it binds at once.
     面板->on_create();
   }
@@ -66,6 +67,7 @@ TEST_F(商店面板测试, TheOffersShowAsTierColouredCardsAndACardBuys) {
   ASSERT_EQ(店->商店物品.size(), 3u);
   const std::vector<int> 货 = 店->商店物品;
   EXPECT_EQ(面板->显示中的ID(), 货);
+  EXPECT_FALSE(面板->空货架提示->active_self());
   eng::Object& 卡 = *面板->列表->child(0);
   EXPECT_EQ(卡.get<eng::UiImage>()->color, 商店系统::等级颜色(货[0]));
   EXPECT_EQ(文本(卡, "名称"), 字典::道具.find(货[0])->Name);
@@ -78,6 +80,7 @@ TEST_F(商店面板测试, TheOffersShowAsTierColouredCardsAndACardBuys) {
   卡.get<eng::UiButton>()->click();
   EXPECT_EQ(玩家状态::材料, 之前 - 商店系统::价格(货[0]));
   EXPECT_TRUE(面板->显示中的ID().empty()) << "one purchase empties the row";
+  EXPECT_TRUE(面板->空货架提示->active_self());
   EXPECT_EQ(文本(面板->材料数), std::to_string(玩家状态::材料));
 
   // Leaving management mode closes the shop; the list goes back to discarding.
