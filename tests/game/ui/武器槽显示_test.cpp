@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/武器槽.h"
+#include "game/core/表现端口.h"
 #include "tests/game/ui/管理界面夹具.h"
 
 namespace {
@@ -108,6 +109,18 @@ TEST_F(安装测试, OnlyTheMarkerPressedLastShowsItsDirection) {
   EXPECT_FALSE(a.攻击方向->active_self());
   EXPECT_TRUE(b.攻击方向->active_self());
   EXPECT_EQ(武器槽UI显示::上一次激活的UI.get(), &b);
+}
+
+TEST_F(安装测试, TheListRedrawsThroughThePortWhenTheHoldingsChange) {
+  建列表();
+  武器槽UI显示& m = 标记(配件部位::攻击A);
+  玩家状态::玩家武器[1] = 1;
+  m.按下();
+  EXPECT_EQ(列表->显示中的ID(), (std::vector<int>{1}));
+  玩家状态::玩家武器[11] = 1;
+  表现::端口().刷新武器列表();
+  EXPECT_EQ(列表->显示中的ID(), (std::vector<int>{1, 11})) << "still the slot's offer, now with 11";
+  EXPECT_EQ(列表->用途, 武器列表用途::安装武器);
 }
 
 }  // namespace
