@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/管理面板.h"
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/ui_widgets.h"
@@ -72,6 +73,8 @@ eng::Object& 放置游戏内容界面(eng::Object& 画布) {
   eng::UiImage& 条 = 界面::图片(界, "标题栏", 界面::下, {0, 45}, {1920, 90}, eng::Color{0.04f, 0.05f, 0.06f, 0.8f});
   条.raycast_target = false;
   界面::文字(界, "提示", "管理模式 · 游戏已暂停 · Tab 返回", 界面::下, {0, 45}, {1200, 70}, 34, 界面::颜色::标题);
+  // The weapon list, the vehicle switcher, the merge menu and the shop.
+  放置管理面板(界);
   // The item bar's tooltip draws over the panel's other parts.
   if (eng::Object* 道具 = 界.find_child("道具显示")) 道具->set_sibling_index(界.children().size() - 1);
   auto* anim = 界.add<eng::Animator>();

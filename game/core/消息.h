@@ -130,7 +130,8 @@ inline constexpr eng::Message<int> 创建道具{"创建道具"};
 
 /// An entry of the weapon list was pressed: sent by the weapon list (武器列表) with the item
 /// ID to the receiver it was opened for. Received by the shop 商店系统 (sells it back), the
-/// merge menu and the weapon slot marker.
+/// merge menu 道具升级菜单 (target or material) and the weapon slot marker 武器槽UI显示
+/// (mounts the turret). A receiver gone or inactive gets nothing.
 inline constexpr eng::Message<int> 武器列表选中武器{"武器列表选中武器"};
 
 // ---- on-screen ----

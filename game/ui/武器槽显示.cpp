@@ -6,7 +6,10 @@
 #include "engine/core/ui_widgets.h"
 #include "game/combat/武器槽.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
+#include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"
+#include "game/ui/武器列表.h"
 #include "game/ui/选择机型皮肤.h"
 
 namespace {
@@ -21,8 +24,8 @@ void 设置文字(eng::Object& o, const char* child, const std::string& text) {
 void 武器槽UI显示::初始化(武器槽& 槽_) {
   槽 = eng::Ref<武器槽>(&槽_);
   if (auto* b = object().get<eng::UiButton>()) {
-    b->on_click.remove<&武器槽UI显示::被点击>(this);
-    b->on_click.add<&武器槽UI显示::被点击>(this);
+    b->on_click.remove<&武器槽UI显示::按下>(this);
+    b->on_click.add<&武器槽UI显示::按下>(this);
   }
   设置图标();
   刷新显示();
@@ -70,8 +73,56 @@ void 武器槽UI显示::刷新显示() {
   设置文字(object(), "炮台名称", row ? row->Name : std::string());
 }
 
-void 武器槽UI显示::被点击() {
-  if (武器槽* s = 槽.get(); s && 点击) 点击(*s);
+void 武器槽UI显示::messages(eng::MessageTable& t) {
+  t.on<&武器槽UI显示::武器列表选中武器>(消息::武器列表选中武器);
+}
+
+eng::OrderedMap<int, int> 武器槽UI显示::可安装炮台() const {
+  eng::OrderedMap<int, int> out;
+  const 武器槽* s = 槽.get();
+  if (!s) return out;
+  for (const auto& [ID, n] : 玩家状态::玩家武器) {
+    const 配件类* row = 字典::道具.find(ID);
+    if (n <= 0 || !row || row->道具种类 != 道具种类::炮台) continue;
+    if (s->部位 == 配件部位::通用 || row->部位 == 配件部位::通用 || row->部位 == s->部位) out[ID] = n;
+  }
+  return out;
+}
+
+void 武器槽UI显示::显示武器列表() {
+  if (武器列表* l = 武器列表::脚本.get()) l->刷新显示(可安装炮台(), 玩家状态::最大道具数量);
+}
+
+void 武器槽UI显示::按下() {
+  武器槽* s = 槽.get();
+  if (!s) return;
+  if (武器列表* l = 武器列表::脚本.get()) l->打开(&object(), 武器列表用途::安装武器, {}, 0, false);
+  显示武器列表();
+  // Only the marker pressed last shows where its slot fires.
+  if (武器槽UI显示* 上一个 = 上一次激活的UI.get(); 上一个 && 上一个 != this)
+    if (eng::Object* d = 上一个->攻击方向.get(); d && d->active_self()) d->set_active(false);
+  if (eng::Object* d = 攻击方向.get()) {
+    d->set_local_angle(s->object().angle());
+    if (!d->active_self()) d->set_active(true);
+  }
+  上一次激活的UI = eng::Ref<武器槽UI显示>(this);
+}
+
+void 武器槽UI显示::武器列表选中武器(int ID) {
+  武器槽* s = 槽.get();
+  if (!s) return;
+  const 配件类* row = 字典::道具.find(ID);
+  const int* 持有 = 玩家状态::玩家武器.find(ID);
+  if (!row || row->道具种类 != 道具种类::炮台 || !持有 || *持有 <= 0) return;
+  // A turret without its template would not mount: nothing changes hands then.
+  if (!eng::load(row->地址)) return;
+  // Taken first, returned second: the returned turret must not complete a six-merge that
+  // swallows the one being mounted.
+  const int 旧ID = s->当前武器.get() ? s->当前武器ID : 0;
+  玩家状态::道具数量变化(ID, -1);
+  if (旧ID != 0 && 字典::道具.find(旧ID)) 玩家状态::道具数量变化(旧ID, 1);
+  s->安装炮台(ID);
+  显示武器列表();
 }
 
 void 武器槽UI显示::on_late_frame() {

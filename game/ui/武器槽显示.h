@@ -7,15 +7,18 @@
 //
 // In management mode (a panel open) it sits at the slot's screen position
 // and shows its icon; outside it, the icon and the direction indicator
-// (攻击方向) are hidden. Clicking it raises 点击 with the slot (the weapon
-// list opens from there). It ends with its slot.
+// (攻击方向) are hidden. Pressing it opens the weapon list with the turrets
+// its slot takes; the turret picked there (消息::武器列表选中武器) is taken
+// from the holdings first, then the one it replaces goes back. It ends with
+// its slot.
 #pragma once
-#include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/message.h"
 #include "engine/core/object.h"
+#include "engine/core/ordered_map.h"
 
 class 武器槽;
 
@@ -29,8 +32,10 @@ class 武器槽UI显示 : public eng::Comp<武器槽UI显示> {
   eng::Color 已装载颜色{0.4f, 0.9f, 0.4f, 1};
   eng::Color 空槽颜色{0.7f, 0.7f, 0.7f, 0.6f};
 
-  /// Raised when the marker is clicked (after the slot is known).
-  static inline std::function<void(武器槽&)> 点击;
+  /// The marker pressed last (its direction indicator is the one shown).
+  static inline eng::Ref<武器槽UI显示> 上一次激活的UI;
+
+  static void messages(eng::MessageTable& t);
 
   /// Binds the slot, wires the button, sets the icon and the labels.
   void 初始化(武器槽& 槽_);
@@ -41,7 +46,17 @@ class 武器槽UI显示 : public eng::Comp<武器槽UI显示> {
   /// The turret label and the background colour.
   void 刷新显示();
   void on_late_frame() override;
-  void 被点击();
+  /// The marker's button: the weapon list in the install use with the eligible turrets,
+  /// this marker's direction indicator shown.
+  void 按下();
+  /// The held turrets this slot takes: every turret for a 通用 slot, otherwise the
+  /// turrets of its 部位 or 通用.
+  void 显示武器列表();
+  /// The eligible held turrets with their counts.
+  eng::OrderedMap<int, int> 可安装炮台() const;
+  /// The player picked ID: nothing unless ID is held; then one ID leaves the holdings, the
+  /// turret mounted so far comes back, and ID is mounted.
+  void 武器列表选中武器(int ID);
 
  private:
   void 隐藏图标();

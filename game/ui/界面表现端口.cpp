@@ -11,6 +11,7 @@
 #include "game/ui/确认面板.h"
 #include "game/ui/伤害显示.h"
 #include "game/ui/播放音效.h"
+#include "game/ui/武器列表.h"
 #include "game/ui/武器槽显示.h"
 #include "game/ui/死亡菜单.h"
 #include "game/ui/生物图标显示.h"
@@ -91,5 +92,22 @@ void 界面表现端口::刷新武器槽标记(eng::Object& 标记) {
 bool 界面表现端口::已选中炮台() const { return 下道具::选中炮台.ID != 0; }
 
 void 界面表现端口::配件已安装() { 下道具::已安装(); }
+
+void 界面表现端口::刷新武器列表() {
+  // The list shows its current use's content again: a slot's eligible turrets, the merge
+  // menu's offer or everything held.
+  if (武器列表* l = 武器列表::脚本.get()) l->刷新当前内容();
+}
+
+void 界面表现端口::打开武器列表(eng::Object* 接收者, 武器列表用途 用途, const eng::OrderedMap<int, int>& 道具组,
+                                  int 最大道具数量, bool 打开价格) {
+  武器列表* l = 武器列表::脚本.get();
+  if (!l) return;
+  l->打开(接收者 ? 接收者 : &l->object(), 用途, 道具组, 最大道具数量, 打开价格);
+}
+
+void 界面表现端口::刷新武器列表显示(const eng::OrderedMap<int, int>& 道具组, int 最大道具数量) {
+  if (武器列表* l = 武器列表::脚本.get()) l->刷新显示(道具组, 最大道具数量);
+}
 
 void 界面表现端口::安装() { 表现::安装(std::make_unique<界面表现端口>()); }

@@ -23,6 +23,10 @@ class 界面表现端口 : public 表现端口 {
   void 刷新武器槽标记(eng::Object& 标记) override;
   bool 已选中炮台() const override;
   void 配件已安装() override;
+  void 刷新武器列表() override;
+  void 打开武器列表(eng::Object* 接收者, 武器列表用途 用途, const eng::OrderedMap<int, int>& 道具组, int 最大道具数量,
+                    bool 打开价格) override;
+  void 刷新武器列表显示(const eng::OrderedMap<int, int>& 道具组, int 最大道具数量) override;
 
   /// Installs a fresh interface port.
   static void 安装();

@@ -9,7 +9,10 @@
 #include "game/ui/UI管理.h"
 #include "game/ui/下道具.h"
 #include "game/ui/主菜单.h"
+#include "game/ui/武器列表.h"
 #include "game/ui/武器槽显示.h"
+#include "game/ui/装载武器界面切换.h"
+#include "game/ui/道具升级菜单.h"
 #include "game/ui/死亡菜单.h"
 #include "game/ui/炮台名称显示.h"
 #include "game/ui/确认面板.h"
@@ -38,7 +41,10 @@ void 登记界面重置() {
   运行重置::登记("炮台名称显示", [] { 炮台名称显示::物体名称显示UI.reset(); });
   // Set from the command line (--mode) before the boot scene.
   运行重置::登记("主菜单", [] { 主菜单::自动开始模式 = -1; });
-  运行重置::登记("武器槽UI显示", [] { 武器槽UI显示::点击 = nullptr; });
+  运行重置::登记("武器槽UI显示", [] { 武器槽UI显示::上一次激活的UI.reset(); });
+  运行重置::登记("武器列表", [] { 武器列表::脚本.reset(); });
+  运行重置::登记("道具升级菜单", [] { 道具升级菜单::脚本.reset(); });
+  运行重置::登记("装载武器界面切换", &装载武器界面切换::重置为初始值);
   运行重置::登记("自适应分辨率", &自适应分辨率::重置为初始值);
   运行重置::登记("下道具", &下道具::重置为初始值);
   // The online panels.

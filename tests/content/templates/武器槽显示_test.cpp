@@ -77,11 +77,10 @@ TEST_F(武器槽显示测试, AppearsUnderTheInterfacePanelWithTheSlotsNameAndFo
   app.run_frames(1);
   EXPECT_EQ(文字(标记, "炮台名称"), "机枪Lv2");
 
-  int 点击次数 = 0;
-  武器槽UI显示::点击 = [&](武器槽& x) { 点击次数 += &x == &s; };
+  // Its button is the marker's press: it becomes the marker pressed last and shows its direction.
   标记.get<eng::UiButton>()->click();
-  武器槽UI显示::点击 = nullptr;
-  EXPECT_EQ(点击次数, 1);
+  EXPECT_EQ(武器槽UI显示::上一次激活的UI.get(), 显示);
+  EXPECT_TRUE(显示->攻击方向->active_self());
 
   // It ends with its slot.
   const eng::Ref<eng::Object> 引用 = 标记.ref();
