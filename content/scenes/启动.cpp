@@ -1,6 +1,9 @@
 // Build index 0: the objects the whole program needs, kept alive across
 // scene loads, and the loading step that opens the main menu.
 #include "content/content.h"
+
+#include <limits>
+#include <vector>
 #include "content/scenes/scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
@@ -25,6 +28,27 @@
 namespace content {
 namespace {
 
+/// The shop's rarity tiers by material value, lowest first, with the chance that
+/// an offer comes from each. The pools and the crates' colours follow them.
+std::vector<道具等级划分> 商店等级划分() {
+  auto 等级 = [](const char* 名称, eng::Color 颜色, int 最低, int 最高, float 概率) {
+    道具等级划分 t;
+    t.等级名称 = 名称;
+    t.颜色 = 颜色;
+    t.最低价格 = 最低;
+    t.最高价格 = 最高;
+    t.当前刷新概率 = 概率;
+    return t;
+  };
+  return {
+      等级("普通", eng::Color::rgb8(190, 190, 190), 1, 2000, 0.6f),
+      等级("优秀", eng::Color::rgb8(90, 200, 90), 2000, 10000, 0.25f),
+      等级("稀有", eng::Color::rgb8(70, 140, 240), 10000, 50000, 0.1f),
+      等级("史诗", eng::Color::rgb8(170, 80, 230), 50000, 200000, 0.04f),
+      等级("传说", eng::Color::rgb8(250, 160, 40), 200000, std::numeric_limits<int>::max(), 0.01f),
+  };
+}
+
 void 建造启动场景() {
   const RunSettings& rs = run_settings();
   物理层::配置(eng::engine().physics());
@@ -38,7 +62,7 @@ void 建造启动场景() {
   系统.add<字典>();
   系统.add<触发事件>();
   系统.add<生物列表>();
-  系统.add<商店系统>();
+  系统.add<商店系统>()->等级划分 = 商店等级划分();
   系统.add<UI管理>();
   // The server connection: --server picks host and port, --offline keeps it from connecting.
   auto* 网络 = 系统.add<客户端::NetManager>();
