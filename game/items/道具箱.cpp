@@ -50,7 +50,7 @@ void 道具箱::on_first_run() {
   eng::destroy(&object(), 存在时间);
   after(可拾取时间, [this] {
     启用 = true;
-    if (自动飞向玩家(游戏设置::游戏模式)) 跟随 = true;
+    if (自动飞向玩家(游戏设置::游戏模式)) 开始飞行();
   });
   after(直接获得时间, [this] { 获得(); });
 }
@@ -80,7 +80,7 @@ void 道具箱::拾取移动() {
   const eng::Vec2 玩家位置 = p->position2();
   const eng::Vec2 位置 = object().position2();
   const float d = eng::distance(位置, 玩家位置);
-  if (d < 飞行距离) 跟随 = true;
+  if (d < 飞行距离 && !跟随) 开始飞行();
   if (跟随) {
     const eng::Vec2 目标 = 玩家位置 - (位置 - 玩家位置).normalized() * 越过距离;
     const float k = eng::clamp01(eng::dt() * 0.05f * 游戏设置::标准帧率);
@@ -93,16 +93,23 @@ void 道具箱::拾取移动() {
 }
 
 void 道具箱::拾取() {
-  if (启用) 跟随 = true;
+  if (启用) 开始飞行();
 }
 
-void 道具箱::on_trigger_enter(eng::Volume& self, eng::Volume& other) {
+void 道具箱::开始飞行() {
+  跟随 = true;
+  // On its way the crate needs no volume: a touch or a click would only set it
+  // flying again, and hundreds of crates closing in on the player would
+  // otherwise crowd the contact search.
+  if (auto* v = object().get<eng::Volume>()) v->set_enabled(false);
+}
+
+void 道具箱::on_trigger_enter(eng::Volume& /*self*/, eng::Volume& other) {
   if (!启用 || 已获得_ || other.object().tag() != "Player") return;
   // A turret or chip needs room on the slot bar (an empty slot, or the copies
   // that make a merge with it); without room the crate keeps waiting.
   if ((道具种类 == ::道具种类::炮台 || 道具种类 == ::道具种类::芯片) && !玩家属性::可以获得(ID)) return;
-  跟随 = true;
-  self.set_enabled(false);
+  开始飞行();
 }
 
 void 道具箱::获得() {

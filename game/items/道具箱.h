@@ -72,6 +72,8 @@ class 道具箱 : public eng::Comp<道具箱> {
   /// Taken: grant, count, raise the pickup event, go. Once only.
   void 获得();
   void 生长();
+  /// Sets it flying to the player; its volume goes off.
+  void 开始飞行();
   void 拾取移动();
   bool 已获得_ = false;
 };
