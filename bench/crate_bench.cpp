@@ -3,8 +3,8 @@
 // while the field is kept at 500 crates flying to the player (the endless
 // mode sets them flying as soon as they may be picked up; taken ones are
 // replaced far out). Beside it, the same deaths with no drop table and no
-// crates. Reports the mean and worst frame time (wall clock), the mean
-// processor time per frame, the crates alive (mean) and the crates taken.
+// crates. Reports the mean and worst frame time (wall clock), the mean and
+// worst processor time per frame, the crates alive (mean) and the crates taken.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -45,7 +45,7 @@ double 线程毫秒() {
 
 void BM_EnemiesDie(benchmark::State& state) {
   const bool 掉落 = state.range(0) != 0;
-  double 总毫秒 = 0, 最慢毫秒 = 0, 箱子合计 = 0, 处理器毫秒 = 0;
+  double 总毫秒 = 0, 最慢毫秒 = 0, 箱子合计 = 0, 处理器毫秒 = 0, 最慢处理器毫秒 = 0;
   int 已测帧 = 0, 拾取 = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -114,7 +114,9 @@ void BM_EnemiesDie(benchmark::State& state) {
         app.run_frames(1);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         总毫秒 += ms;
-        处理器毫秒 += 线程毫秒() - c0;
+        const double c = 线程毫秒() - c0;
+        处理器毫秒 += c;
+        最慢处理器毫秒 = std::max(最慢处理器毫秒, c);
         最慢毫秒 = std::max(最慢毫秒, ms);
         ++已测帧;
       }
@@ -127,6 +129,7 @@ void BM_EnemiesDie(benchmark::State& state) {
   state.counters["ms_per_frame"] = 已测帧 ? 总毫秒 / 已测帧 : 0;
   state.counters["worst_frame_ms"] = 最慢毫秒;
   state.counters["cpu_ms_per_frame"] = 已测帧 ? 处理器毫秒 / 已测帧 : 0;
+  state.counters["worst_cpu_frame_ms"] = 最慢处理器毫秒;
   state.counters["crates_alive_mean"] = 已测帧 ? 箱子合计 / 已测帧 : 0;
   state.counters["crates_taken"] = 拾取;
 }
