@@ -10,6 +10,7 @@
 #include "content/templates/机型.h"
 #include "content/templates/武器槽显示.h"
 #include "content/templates/被动道具.h"
+#include "content/templates/道具箱.h"
 #include "content/templates/地图区块.h"
 #include "content/templates/宝箱与抽奖机.h"
 #include "content/sounds/音效.h"
@@ -51,6 +52,7 @@ void register_all() {
     定义_炮台_补充();
     定义_机型();
     定义_武器槽显示();
+    定义_道具箱();
     注册敌人模板_射击类();
     注册敌人模板_特殊类();
     定义_宝箱与抽奖机();
@@ -116,6 +118,16 @@ void add_summary(nlohmann::json& out) {
   out["vehicle"] = 加载机型::加载机型ID;
   out["items"] = 字典::道具.size();
   out["debug"] = 游戏设置::打开调试模式;
+  // What the run gathered: passive items and turrets held at the end, by ID.
+  nlohmann::json 持有 = nlohmann::json::object();
+  for (const auto& [id, n] : 玩家状态::玩家道具) 持有[std::to_string(id)] = n;
+  for (const auto& [id, n] : 玩家状态::玩家武器) {
+    const std::string 键 = std::to_string(id);
+    持有[键] = 持有.value(键, 0) + n;
+  }
+  out["holdings"] = std::move(持有);
+  out["crates"] = 玩家状态::本局拾取道具箱;
+  out["spent"] = 玩家状态::本局花费材料;
   game::demo::add_summary(out);
 }
 

@@ -1,6 +1,7 @@
 #include "content/templates/敌人_射击类.h"
 
 #include "content/sounds/音效.h"
+#include "content/templates/敌人掉落.h"
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
@@ -31,6 +32,7 @@ struct 属性值 {
   float 成长移速 = 0.05f;
   敌人种类_结构 结构 = 敌人种类_结构::无特别;
   const char* 死亡音效 = k音效_敌人_死亡;
+  掉落档次 掉落 = 掉落档次::普通;
 };
 
 /// The body of an enemy: the creature layer, the "敌人" tag (so turrets find it and their
@@ -55,6 +57,7 @@ struct 属性值 {
   a->播放音效 = eng::Ref<eng::AudioSource>(声源);
   a->受伤音效 = {k音效_敌人_受伤};
   a->死亡音效 = {v.死亡音效};
+  添加敌人掉落(o, v.掉落);
   return *a;
 }
 
@@ -153,7 +156,7 @@ void 定义飞机_02() {
   eng::define_template(k敌人_飞机_02, [](eng::Builder& b) {
     eng::Object& o = b.root();
     const eng::Color 颜色{0.6f, 0.45f, 0.85f, 1};
-    敌人本体(o, {.生命 = 90, .结构 = 敌人种类_结构::机械}, 0.6f, true);
+    敌人本体(o, {.生命 = 90, .结构 = 敌人种类_结构::机械, .掉落 = 掉落档次::强}, 0.6f, true);
     机身(o, 1.3f, 1.5f, 颜色);
     eng::Object& 组 = b.child(o, "发射器组");
     炮位(b, 组, "左炮", -0.45f);
@@ -170,7 +173,7 @@ void 定义坦克() {
   eng::define_template(k敌人_坦克, [](eng::Builder& b) {
     eng::Object& o = b.root();
     const eng::Color 颜色{0.45f, 0.55f, 0.3f, 1};
-    敌人本体(o, {.生命 = 160, .防御 = 2, .结构 = 敌人种类_结构::机械}, 0.6f, false).成长移速 = 0.03f;
+    敌人本体(o, {.生命 = 160, .防御 = 2, .结构 = 敌人种类_结构::机械, .掉落 = 掉落档次::强}, 0.6f, false).成长移速 = 0.03f;
     o.get<eng::Body>()->mass = 3;
     图形(o, eng::SpriteShape::Box, {1.1f, 1.3f}, 颜色);
     eng::Object& 炮塔 = b.child(o, "炮塔");
@@ -219,7 +222,7 @@ void 定义投射手() {
   eng::define_template(k敌人_投射手, [](eng::Builder& b) {
     eng::Object& o = b.root();
     const eng::Color 颜色{0.3f, 0.7f, 0.75f, 1};
-    敌人本体(o, {.生命 = 70, .结构 = 敌人种类_结构::肉体}, 0.55f, false);
+    敌人本体(o, {.生命 = 70, .结构 = 敌人种类_结构::肉体, .掉落 = 掉落档次::强}, 0.55f, false);
     auto& s = 图形(o, eng::SpriteShape::Polygon, {1.2f, 1.2f}, 颜色);
     s.set_points({{0, 0.6f}, {0.15f, 0.15f}, {0.6f, 0}, {0.15f, -0.15f},
                   {0, -0.6f}, {-0.15f, -0.15f}, {-0.6f, 0}, {-0.15f, 0.15f}});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/sounds/音效.h"
+#include "content/templates/敌人掉落.h"
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
@@ -32,6 +33,7 @@ struct 本体参数 {
   bool 运动学 = false;
   float 阻力 = 2;
   const char* 死亡音效 = k音效_敌人_死亡;
+  掉落档次 掉落 = 掉落档次::普通;
 };
 
 /// What every enemy is: tagged "敌人" on the creature layer, a solid body, its attributes.
@@ -53,6 +55,7 @@ struct 本体参数 {
   a->播放音效 = eng::Ref<eng::AudioSource>(声源);
   a->受伤音效 = {k音效_敌人_受伤};
   a->死亡音效 = {p.死亡音效};
+  添加敌人掉落(o, p.掉落);
   return *a;
 }
 
@@ -136,7 +139,11 @@ void 定义冰球(冰球参数 p) {
   eng::define_template(p.路径, [p](eng::Builder& b) {
     eng::Object& o = b.root();
     // The scale follows the size: (体型 + 1) × 1.4, so the drawn size starts at 1.4 × these.
-    敌人本体(o, {.生命 = p.生命, .基础移速 = 1, .结构 = 敌人种类_结构::能量体, .半径 = p.半径});
+    敌人本体(o, {.生命 = p.生命,
+                 .基础移速 = 1,
+                 .结构 = 敌人种类_结构::能量体,
+                 .半径 = p.半径,
+                 .掉落 = p.召唤物.empty() ? 掉落档次::普通 : 掉落档次::强});
     o.set_local_scale({1.4f, 1.4f, 1});
     外观(o, eng::SpriteShape::Circle, {2 * p.半径, 2 * p.半径}, p.颜色);
     eng::Object& 核 = b.child(o, "核");
@@ -174,7 +181,8 @@ void 定义吞噬者() {
                    .基础移速 = 0.35f,
                    .结构 = 敌人种类_结构::肉体,
                    .半径 = 0.45f,
-                   .运动学 = true});
+                   .运动学 = true,
+                   .掉落 = 是头 ? 掉落档次::精英 : 掉落档次::普通});
       eng::Object& 图 = b.child(s, "sprite");
       外观(图, eng::SpriteShape::Circle, {0.9f, 0.9f},
            是头 ? eng::Color{0.75f, 0.15f, 0.35f, 1} : eng::Color{0.45f, 0.2f, 0.55f, 1});

@@ -6,5 +6,10 @@ namespace 物理层 {
 void 配置(eng::PhysicsWorld& world) {
   // Thousands of bullets in flight: bullet against bullet is never a contact.
   world.set_layer_collision(子弹, 子弹, false);
+  // Crates lie among hundreds of bullets and enemies and answer only the
+  // player's vehicle (and the click, which is a query).
+  world.set_layer_collision(道具箱, 子弹, false);
+  world.set_layer_collision(道具箱, 生物, false);
+  world.set_layer_collision(道具箱, 道具箱, false);
 }
 }  // namespace 物理层

@@ -1,7 +1,8 @@
 // The game's physics layers and which of them touch. Projectiles share one
 // layer and never touch each other; creatures are on 11 (enemies by their
 // templates, allies by their attributes; the laser's mask 2048) and item
-// crates on 12 (pick mask 4096).
+// crates on 12 (pick mask 4096), which touch neither projectiles, creatures
+// nor each other.
 #pragma once
 
 namespace eng {

@@ -55,6 +55,18 @@ TEST(App, HeadlessRunPrintsOneJsonLine) {
   EXPECT_EQ(j["backend"], "headless");
 }
 
+TEST(App, AnEndlessRunReportsTheCratesTakenAndTheHoldings) {
+  RunResult r = run("--headless --offline --mode 1 --vehicle 201 --seconds 600 --summary-json --data-dir " +
+                    temp_dir("endless"));
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_GT(j["crates"].get<int>(), 0) << "kills dropped crates and the player took them";
+  ASSERT_TRUE(j["holdings"].is_object());
+  EXPECT_FALSE(j["holdings"].empty());
+  for (const auto& [id, n] : j["holdings"].items()) EXPECT_GT(n.get<int>(), 0) << id;
+  EXPECT_EQ(j["spent"], 0) << "nothing is bought in a run held still";
+}
+
 TEST(App, SameSeedSameStateDifferentSeedDifferentState) {
   std::string dir = " --data-dir " + temp_dir("det");
   auto a = nlohmann::json::parse(run("--headless --scene 演示 --frames 400 --seed 7 --summary-json" + dir).out);

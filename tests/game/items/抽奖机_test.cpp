@@ -24,11 +24,15 @@ struct 抽奖机测试 : 宝箱测试夹具 {
     m.设置属性(奖品);
     return m;
   }
-  int 被动总数() const {
+  /// Passive units the machine took: the prize crates fly to the player standing at the machine,
+  /// so what the player took counts back in.
+  int 被取走() const {
     int n = 0;
     for (const auto& [id, k] : 玩家状态::玩家道具) n += k;
-    return n;
+    return 4 + 玩家状态::本局拾取道具箱 - n;
   }
+  /// Prizes dropped so far: crates still lying and those already taken.
+  size_t 奖品数() const { return 箱子ID().size() + static_cast<size_t>(玩家状态::本局拾取道具箱); }
 };
 
 }  // namespace
@@ -71,16 +75,17 @@ TEST_F(抽奖机测试, ThreeUsesTakeThreePassiveUnitsGiveTheSamePrizeAndTheMach
     app.tap(eng::Key::F);
     app.run_frames(1);
     EXPECT_TRUE(m.正在使用);
-    EXPECT_EQ(被动总数(), 4 - use) << "one unit taken";
+    EXPECT_EQ(被取走(), use) << "one unit taken";
     EXPECT_EQ(面.local_position(), 抽奖机::关闭位置);
     app.tap(eng::Key::F);
     app.run_frames(1);
-    EXPECT_EQ(被动总数(), 4 - use) << "a second press during the spin takes nothing";
+    EXPECT_EQ(被取走(), use) << "a second press during the spin takes nothing";
     EXPECT_TRUE(m.需求图片渲染器->active_self());
     app.run_seconds(2.5);
-    EXPECT_EQ(箱子ID().size(), static_cast<size_t>(use - 1)) << "the prize comes after the spin";
+    EXPECT_EQ(奖品数(), static_cast<size_t>(use - 1)) << "the prize comes after the spin";
     app.run_seconds(0.6);
-    EXPECT_EQ(箱子ID(), std::vector<int>(static_cast<size_t>(use), 10002));
+    EXPECT_EQ(奖品数(), static_cast<size_t>(use));
+    for (int id : 箱子ID()) EXPECT_EQ(id, 10002) << "always the same prize";
     app.run_seconds(1.1);
     if (use < 3) {
       EXPECT_FALSE(m.正在使用);
@@ -88,7 +93,7 @@ TEST_F(抽奖机测试, ThreeUsesTakeThreePassiveUnitsGiveTheSamePrizeAndTheMach
     }
   }
   EXPECT_EQ(e.find("物体"), nullptr) << "gone after the third use";
-  EXPECT_EQ(被动总数(), 1);
+  EXPECT_EQ(被取走(), 3);
 }
 
 TEST_F(抽奖机测试, AMachineWithoutAValidPrizeTakesNothing) {

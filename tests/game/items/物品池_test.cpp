@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/core/engine.h"
+#include "game/core/字典.h"
+#include "game/items/商店系统.h"
 #include "game/items/物品池.h"
 #include "../core/游戏测试夹具.h"
 
@@ -96,4 +98,34 @@ TEST_F(物品池测试, TheResetListEmptiesThePools) {
   物品池::构建(五个等级());
   运行重置::全部重置();
   EXPECT_TRUE(物品池::池.empty());
+}
+
+TEST_F(物品池测试, EachRunStartRefillsTheShopsTiersInPlaceAndBuildsThePoolsOnThem) {
+  for (auto [id, 价] : {std::pair{11, 500}, {12, 3000}, {13, 0}, {14, 90000}})
+    字典::配置道具(配件类(id, "炮台", "", "机枪", 价, 道具种类::炮台, 配件部位::攻击A));
+  eng::Object& sys = e.create("商店");
+  sys.set_active(false);
+  商店系统* 商店 = sys.add<商店系统>();
+  auto 等级 = [](int lo, int hi) {
+    道具等级划分 t;
+    t.最低价格 = lo;
+    t.最高价格 = hi;
+    return t;
+  };
+  商店->等级划分 = {等级(1, 1000), 等级(1000, 10000)};
+  sys.set_active(true);
+  ASSERT_EQ(商店系统::道具等级划分.size(), 2u);
+  const auto 第一组 = 商店系统::道具等级划分[0].物品组;
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    商店->初始化();
+    // 13 (no value) and 14 (above the last tier) go nowhere; no run adds to the last one's lists.
+    EXPECT_EQ(*商店系统::道具等级划分[0].物品组, (std::vector<int>{11}));
+    EXPECT_EQ(*商店系统::道具等级划分[1].物品组, (std::vector<int>{12}));
+    EXPECT_EQ(商店系统::道具等级划分[0].物品组, 第一组) << "the same list, emptied in place";
+    EXPECT_EQ(商店->等级划分[0].物品组, 第一组) << "the shop's tiers share it";
+    EXPECT_EQ(物品池::内容(物品池类型::武器_低级), (std::vector<int>{11}));
+    EXPECT_EQ(物品池::内容(物品池类型::武器_中级), (std::vector<int>{12}));
+    EXPECT_EQ(物品池::池[物品池类型::最低级], 第一组) << "the tier pools are the tier lists";
+  }
 }

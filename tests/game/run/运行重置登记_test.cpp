@@ -113,6 +113,7 @@ TEST_F(重置登记测试, TheReturnToProgramStartReachesEveryFolder) {
       {"enemies", [] { 敌人死亡后::积分池["池"] = 1; }, [] { return 敌人死亡后::积分池.size() == 0; }},
       {"items", [] { 物品缓存::普通缓存组["某物"]; }, [] { return 物品缓存::普通缓存组.size() == 0; }},
       {"pools", [] { 物品池::构建({}); }, [] { return 物品池::池.empty(); }},
+      {"tiers", [] { 商店系统::道具等级划分.resize(2); }, [] { return 商店系统::道具等级划分.empty(); }},
       {"world", [] { 区块::区块大小 = 5; }, [] { return 区块::区块大小 == 16; }},
       {"network clock",
        [] { 获取赞助列表::时钟 = [] { return 获取赞助列表::时钟类型::time_point{}; }; },
