@@ -40,9 +40,14 @@ void 玩家状态::on_enable() {
   every(0, 1.0, [this] { 自动回复(); });
   every(0, 游戏设置::属性刷新频率, [this] { 刷新属性(); });
   every(0, 0.5, [this] { 强制2D(); });
+  // Nothing of a run goes on in the main menu: a respawn countdown ends there.
+  eng::engine().scene_loaded.add(this, this, [this](int) {
+    if (eng::engine().scene_name() == "主菜单") 取消重生();
+  });
 }
 
 void 玩家状态::on_destroy() {
+  if (eng::Engine* e = eng::Engine::current()) e->scene_loaded.remove(this, this);
   if (脚本.get() == this) 脚本.reset();
 }
 

@@ -132,6 +132,20 @@ TEST_F(模式内容, ADefenceRespawnCountsDownOnScreenAndBringsTheTurretsBack) {
   EXPECT_GT(重生后, 0) << "the turrets fire again after the respawn (" << 死前 << " before the death)";
 }
 
+TEST_F(模式内容, LeavingForTheMainMenuEndsARespawnCountdown) {
+  开始(2, "防御模式");
+  app().run_seconds(1);
+  玩家状态::生命变化_最终(伤害参数类(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player, {}));
+  app().run_seconds(2);
+  游戏设置::返回主菜单();
+  for (int i = 0; i < 20 && e().scene_name() != "主菜单"; ++i) app().run_frames(1);
+  ASSERT_EQ(e().scene_name(), "主菜单");
+  app().run_seconds(12);
+  EXPECT_EQ(玩家状态::脚本->重生倒计时, -1) << "no countdown in the menu";
+  for (const std::string& m : 系统消息面板::脚本->显示中())
+    EXPECT_EQ(m.find("正在重生"), std::string::npos) << m;
+}
+
 TEST_F(模式内容, TheAdventureBuildsBlocksAroundThePlayerAndSpawnsTheirRows) {
   开始(0, "冒险模式");
   app().run_seconds(1);
