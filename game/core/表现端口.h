@@ -51,6 +51,8 @@ class 表现端口 {
   /// A line in the system message panel for 秒 seconds. Safe from any thread
   /// (the connection's receive thread reports through it).
   virtual void 系统消息(const std::string& 文本, float 秒) { (void)文本, (void)秒; }
+  /// Withdraws the system messages that begin with 前缀, queued or on show.
+  virtual void 撤回系统消息(const std::string& 前缀) { (void)前缀; }
   /// A message box with one confirm button.
   virtual void 提示面板(const std::string& 标题, const std::string& 内容) { (void)标题, (void)内容; }
   /// Opens the main menu scene the way the menu itself does.

@@ -110,6 +110,8 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   eng::OrderedMap<int, 玩家升级类> 升级;
   /// Seconds left of a pending respawn; −1 = none.
   int 重生倒计时 = -1;
+  /// The respawn countdown's lines begin with this (they are withdrawn when the countdown ends early).
+  static constexpr const char* k重生消息前缀 = "正在重生,倒计时:";
   /// How many run resets the game flow asked for (the reset at first enable is not counted).
   int 初始化次数 = 0;
 

@@ -45,6 +45,7 @@ void 界面表现端口::打开死亡面板(eng::Object* 面板) {
 }
 
 void 界面表现端口::系统消息(const std::string& 文本, float 秒) { 系统消息面板::添加消息(文本, 秒); }
+void 界面表现端口::撤回系统消息(const std::string& 前缀) { 系统消息面板::撤回(前缀); }
 
 void 界面表现端口::提示面板(const std::string& 标题, const std::string& 内容) {
   确认面板::打开(标题, 内容, 确认面板::面板类型::确认);

@@ -13,6 +13,7 @@ class 界面表现端口 : public 表现端口 {
   void 生物图标(eng::Object& 生物) override;
   void 打开死亡面板(eng::Object* 面板) override;
   void 系统消息(const std::string& 文本, float 秒) override;
+  void 撤回系统消息(const std::string& 前缀) override;
   void 提示面板(const std::string& 标题, const std::string& 内容) override;
   void 载入主菜单() override;
   void 本局结算() override;

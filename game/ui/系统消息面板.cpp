@@ -31,6 +31,23 @@ void 系统消息面板::清空() {
   queue_.clear();
 }
 
+void 系统消息面板::撤回(const std::string& 前缀) {
+  auto 匹配 = [&前缀](const std::string& t) { return t.compare(0, 前缀.size(), 前缀) == 0; };
+  {
+    std::lock_guard lock(mutex_);
+    std::erase_if(queue_, [&](const 消息& m) { return 匹配(m.内容); });
+  }
+  if (系统消息面板* p = 脚本.get())
+    for (auto it = p->显示中_.begin(); it != p->显示中_.end();) {
+      if (!匹配(it->内容)) {
+        ++it;
+        continue;
+      }
+      if (eng::Object* o = it->物体.get()) eng::destroy(o);
+      it = p->显示中_.erase(it);
+    }
+}
+
 void 系统消息面板::on_create() {
   if (!脚本) 脚本 = eng::Ref<系统消息面板>(this);
   std::lock_guard lock(mutex_);

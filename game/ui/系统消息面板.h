@@ -29,6 +29,9 @@ class 系统消息面板 : public eng::Comp<系统消息面板> {
   static std::deque<消息> 取出全部();
   static size_t 排队数量();
   static void 清空();
+  /// Withdraws the messages that begin with 前缀, queued and on show (a countdown
+  /// that no longer runs must not go on showing).
+  static void 撤回(const std::string& 前缀);
 
   /// The message template: a copy per message, its child "Text" carrying the text.
   eng::Ref<eng::Object> 样板;

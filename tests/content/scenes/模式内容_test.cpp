@@ -140,8 +140,11 @@ TEST_F(模式内容, LeavingForTheMainMenuEndsARespawnCountdown) {
   游戏设置::返回主菜单();
   for (int i = 0; i < 20 && e().scene_name() != "主菜单"; ++i) app().run_frames(1);
   ASSERT_EQ(e().scene_name(), "主菜单");
-  app().run_seconds(12);
   EXPECT_EQ(玩家状态::脚本->重生倒计时, -1) << "no countdown in the menu";
+  app().run_seconds(0.5);
+  for (const std::string& m : 系统消息面板::脚本->显示中())
+    EXPECT_EQ(m.find("正在重生"), std::string::npos) << m;
+  app().run_seconds(12);
   for (const std::string& m : 系统消息面板::脚本->显示中())
     EXPECT_EQ(m.find("正在重生"), std::string::npos) << m;
 }
