@@ -1,5 +1,7 @@
 #include "content/scenes/关于面板.h"
 
+#include <iterator>
+
 #include "engine/core/ui_widgets.h"
 #include "game/core/游戏设置.h"
 #include "game/ui/界面构建.h"
@@ -50,12 +52,15 @@ void 放置关于面板(eng::Object& 画布) {
     y -= 52;
   }
 
-  eng::Object& 示例 = 矩形(面板, "示例", 下, {0, 230}, {1080, 100});
+  // The row is exactly as wide as its icons, so it sits centred under the text.
+  constexpr float k图标 = 96, k间距 = 24;
+  constexpr float k行宽 = std::size(k示例图标) * (k图标 + k间距) - k间距;
+  eng::Object& 示例 = 矩形(面板, "示例", 下, {0, 230}, {k行宽, k图标});
   auto* 排 = 示例.add<eng::UiLayout>();
   排->kind = eng::LayoutKind::Horizontal;
-  排->spacing = {24, 0};
+  排->spacing = {k间距, 0};
   for (const char* p : k示例图标) {
-    eng::UiImage& i = 图片(示例, "图标", 中心, {0, 0}, {96, 96}, eng::Color{1, 1, 1, 1});
+    eng::UiImage& i = 图片(示例, "图标", 中心, {0, 0}, {k图标, k图标}, eng::Color{1, 1, 1, 1});
     i.sprite = p;
     i.raycast_target = false;
   }
@@ -66,7 +71,7 @@ void 放置关于面板(eng::Object& 画布) {
   }, 颜色::按钮_次要, 30);
   g面板 = self;
 
-  按钮(画布, "关于", "关于", 左下, {400, 150}, {160, 70}, 打开关于面板, 颜色::按钮_次要, 32);
+  按钮(画布, "关于", "关于", 左下, {380, 150}, {140, 70}, 打开关于面板, 颜色::按钮_次要, 32);
 }
 
 void 打开关于面板() {
