@@ -126,6 +126,13 @@ inline constexpr eng::Message<> 刷新道具数量{"刷新道具数量"};
 /// the item bar and shows icon and quantity); until item objects exist nobody answers.
 inline constexpr eng::Message<int> 创建道具{"创建道具"};
 
+// ---- management mode ----
+
+/// An entry of the weapon list was pressed: sent by the weapon list (武器列表) with the item
+/// ID to the receiver it was opened for. Received by the shop 商店系统 (sells it back), the
+/// merge menu and the weapon slot marker.
+inline constexpr eng::Message<int> 武器列表选中武器{"武器列表选中武器"};
+
 // ---- on-screen ----
 
 /// A creature's maximum health changed: received by its health bar 生物图标显示.

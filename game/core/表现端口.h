@@ -12,7 +12,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/ordered_map.h"
 #include "game/core/伤害参数类.h"
+#include "game/core/武器列表用途.h"
 
 namespace eng {
 class AudioSource;
@@ -77,6 +79,20 @@ class 表现端口 {
   virtual bool 已选中炮台() const { return false; }
   /// The weapon list redraws after a slot's turret changed while a panel is open.
   virtual void 刷新武器列表() {}
+
+  // ---- the weapon list ----
+  /// Opens the weapon list for 用途 with 道具组 (item ID → count), its count
+  /// texts against 最大道具数量 and each entry's price shown when 打开价格.
+  /// Each entry pressed in the uses 安装武器 and 选中 is sent to 接收者 as
+  /// 消息::武器列表选中武器; a null receiver is the list itself (discarding).
+  virtual void 打开武器列表(eng::Object* 接收者, 武器列表用途 用途, const eng::OrderedMap<int, int>& 道具组,
+                            int 最大道具数量, bool 打开价格) {
+    (void)接收者, (void)用途, (void)道具组, (void)最大道具数量, (void)打开价格;
+  }
+  /// Shows 道具组 in the open weapon list, keeping its use, receiver and price flag.
+  virtual void 刷新武器列表显示(const eng::OrderedMap<int, int>& 道具组, int 最大道具数量) {
+    (void)道具组, (void)最大道具数量;
+  }
 };
 
 namespace 表现 {

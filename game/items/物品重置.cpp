@@ -14,7 +14,10 @@ void 登记物品重置() {
         if (商店系统* s = 商店系统::脚本.get()) s->初始化();
         else eng::log_error("开始游戏: no live shop");
       },
-      [] { 商店系统::脚本.reset(); });
+      [] {
+        商店系统::脚本.reset();
+        商店系统::道具等级划分.clear();
+      });
   运行重置::登记("配件", [] { 配件::已安装 = nullptr; });
   // Rebuilt by whoever builds the pools for a scene; nothing to renew at a run start.
   运行重置::登记("物品池", [] { 物品池::池.clear(); });
