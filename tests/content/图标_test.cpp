@@ -1,19 +1,24 @@
 // The committed icons: every picture the catalogue, the chest grades and the
 // vehicles name has its SVG under content/, and each item's tile shows the
-// rarity tier of its price, as the table scripts/gen-icons reads says.
+// rarity tier of its price, as the table scripts/gen-icons reads says, with
+// the shop's tiers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/content.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
+#include "game/items/商店系统.h"
 #include "tests/game/core/游戏测试夹具.h"
 
 namespace {
@@ -81,6 +86,26 @@ TEST_F(图标测试, ATileShowsTheTierOfItsPriceAndASharedTurretPictureThatOfIts
     // The committed file is the script's output for that price.
     EXPECT_NE(读(图标文件(图片)).find("data-colour=\"" + 等级颜色(p) + "\""), std::string::npos)
         << "run scripts/gen-icons";
+  }
+}
+
+TEST_F(图标测试, TheTilesUseTheShopsTiers) {
+  // The shop colours an offer by the same tier its icon's rim shows.
+  const std::vector<道具等级划分> 商店 = 商店系统::标准等级划分();
+  ASSERT_EQ(表["tiers"].size(), 商店.size());
+  auto hex = [](eng::Color c) {
+    char b[8];
+    auto 位 = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    std::snprintf(b, sizeof b, "#%02x%02x%02x", 位(c.r), 位(c.g), 位(c.b));
+    return std::string(b);
+  };
+  for (size_t i = 0; i < 商店.size(); ++i) {
+    SCOPED_TRACE(商店[i].等级名称);
+    const auto& t = 表["tiers"][i];
+    EXPECT_EQ(t["name"].get<std::string>(), 商店[i].等级名称);
+    EXPECT_EQ(t["min"].get<int>(), 商店[i].最低价格);
+    EXPECT_EQ(t["max"].get<int>(), 商店[i].最高价格);
+    EXPECT_EQ(t["colour"].get<std::string>(), hex(商店[i].颜色));
   }
 }
 
