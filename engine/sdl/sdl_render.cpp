@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -16,15 +19,22 @@ namespace {
 constexpr int kSvgSize = 128;
 
 SDL_Texture* load_svg(SDL_Renderer* renderer, const std::filesystem::path& file) {
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // SDL_image 2.6 keeps the parsed image of an SVG that has no size, so a file
+  // that is no sized SVG at all is refused before it reaches the rasteriser.
+  const size_t root = text.find("<svg");
+  if (root == std::string::npos || (text.find("viewBox", root) == std::string::npos &&
+                                    text.find("width", root) == std::string::npos)) {
+    SDL_SetError("not an SVG picture with a size");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, kSvgSize, kSvgSize);
   SDL_RWclose(rw);
   if (!s) return nullptr;
-  SDL_Texture* tex = nullptr;
-  // A file that parses to nothing has no size; it is as missing as a broken one.
-  if (s->w > 0 && s->h > 0) tex = SDL_CreateTextureFromSurface(renderer, s);
-  else SDL_SetError("the picture has no size");
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s);
   SDL_FreeSurface(s);
   return tex;
 }

@@ -195,7 +195,8 @@ TEST_F(SdlPlatformTest, TexturesLoadByResourcePath) {
 
 TEST_F(SdlPlatformTest, SvgPicturesLoadByResourcePathAndBrokenOnesDrawNothing) {
   // The icons are outlines: top half red, bottom half blue, as an SVG under the
-  // resource path; a PNG of the same path would win, an unreadable SVG draws nothing.
+  // resource path; a PNG of the same path would win, an unreadable or sizeless SVG
+  // draws nothing (and leaves nothing behind).
   const auto dir = dir_ / "content" / "Texture" / "UI";
   std::filesystem::create_directories(dir);
   auto write = [&](const char* name, const char* text) {
@@ -209,6 +210,7 @@ TEST_F(SdlPlatformTest, SvgPicturesLoadByResourcePathAndBrokenOnesDrawNothing) {
         "<rect width=\"512\" height=\"256\" fill=\"#ff0000\"/>"
         "<rect y=\"256\" width=\"512\" height=\"256\" fill=\"#0000ff\"/></svg>");
   write("Broken.svg", "not a picture");
+  write("Sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect fill=\"#ffffff\"/></svg>");
 
   DrawList list;
   list.clear_color = Color(0, 0, 0);
@@ -217,6 +219,8 @@ TEST_F(SdlPlatformTest, SvgPicturesLoadByResourcePathAndBrokenOnesDrawNothing) {
                 {{300, 300}, white, {1, 0}}, {{100, 300}, white, {0, 0}});
   list.add_quad("Texture/UI/Broken", {{400, 100}, white, {0, 1}}, {{500, 100}, white, {1, 1}},
                 {{500, 200}, white, {1, 0}}, {{400, 200}, white, {0, 0}});
+  list.add_quad("Texture/UI/Sizeless", {{400, 220}, white, {0, 1}}, {{500, 220}, white, {1, 1}},
+                {{500, 320}, white, {1, 0}}, {{400, 320}, white, {0, 0}});
   SDL_Surface* s = shoot(list, "svg.png");
   ASSERT_NE(s, nullptr);
   Rgb top = at(s, 200, 280), bottom = at(s, 200, 120);
@@ -224,10 +228,12 @@ TEST_F(SdlPlatformTest, SvgPicturesLoadByResourcePathAndBrokenOnesDrawNothing) {
   EXPECT_LT(top.b, 60);
   EXPECT_GT(bottom.b, 200);
   EXPECT_LT(bottom.r, 60);
-  Rgb broken = at(s, 450, 150);
-  EXPECT_EQ(broken.r + broken.g + broken.b, 0);
+  for (int y : {150, 270}) {
+    Rgb broken = at(s, 450, y);
+    EXPECT_EQ(broken.r + broken.g + broken.b, 0) << y;
+  }
   EXPECT_EQ(p_->stats().textures_loaded, 1);
-  EXPECT_EQ(p_->stats().textures_missing, 1);
+  EXPECT_EQ(p_->stats().textures_missing, 2);
 }
 
 TEST_F(SdlPlatformTest, EventsBecomeEngineInput) {
