@@ -1,5 +1,6 @@
-// Build index 1: the main menu. Version, master volume, the six modes, quit.
+// Build index 1: the main menu. Version, master volume, the six modes, quit, the credits.
 #include "content/scenes/说明书与调试.h"
+#include "content/scenes/关于面板.h"
 #include "content/scenes/面板.h"
 #include "content/scenes/在线面板.h"
 #include "content/scenes/排行榜面板.h"
@@ -64,6 +65,7 @@ void 建造主菜单() {
   // button begins the run.
   放置选择机型面板(画布);
   放置说明书(画布);
+  放置关于面板(画布);
   放置排行榜(画布);
   放置个人战绩(画布);
   // Server notices and messages show over the menu too.

@@ -33,6 +33,9 @@ void 车辆行(eng::Object& 列表, eng::Vec2 size) {
   文字(n, "Text", "", 中心, {0, 0}, {size.x - 10, 44}, 28);
   auto& img = 图片(r, "Image", 中心, {0, 20}, {size.x - 40, size.y - 110}, {1, 1, 1, 1});
   img.raycast_target = false;
+  // The vehicles' pictures are square icons: fitted, not stretched to the row.
+  img.preserve_aspect = true;
+  img.sprite_size = {1, 1};
   eng::Object& lock = 图片(r, "锁定", 右上, {-28, -28}, {40, 40}, {0.9f, 0.25f, 0.2f, 1}).object();
   文字(lock, "Text", "锁", 中心, {0, 0}, {40, 40}, 24);
   lock.set_active(false);
@@ -98,7 +101,8 @@ void 放置选择机型面板(eng::Object& canvas) {
     车辆行(rows, {280, 220});
     皮肤->列表 = rows.ref();
     皮肤->名称 = eng::Ref<eng::UiText>(&文字(p, "名称", "", 中心, {-80, 370}, {560, 70}, 48, 颜色::标题));
-    皮肤->图标 = eng::Ref<eng::UiImage>(&图片(p, "图标", 中心, {-80, 160}, {420, 320}, {1, 1, 1, 1}));
+    // The square picture stands left of the figures, clear of their labels.
+    皮肤->图标 = eng::Ref<eng::UiImage>(&图片(p, "图标", 中心, {-250, 170}, {290, 290}, {1, 1, 1, 1}));
     皮肤->描述 = eng::Ref<eng::UiText>(
         &文字(p, "描述", "", 中心, {-190, -150}, {360, 220}, 24, 颜色::提示, eng::TextAlign::Left));
     皮肤->描述->wrap = true;  // long descriptions break inside their box

@@ -4,10 +4,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/log.h"
 
 namespace eng {
+
+namespace {
+
+// Icons show at a few dozen pixels; drawn at 128 they stay sharp there, shrink
+// smoothly, and an SVG's outline is rasterised once, when first asked for.
+constexpr int kSvgSize = 128;
+
+SDL_Texture* load_svg(SDL_Renderer* renderer, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // SDL_image 2.6 keeps the parsed image of an SVG that has no size, so a file
+  // that is no sized SVG at all is refused before it reaches the rasteriser.
+  const size_t root = text.find("<svg");
+  if (root == std::string::npos || (text.find("viewBox", root) == std::string::npos &&
+                                    text.find("width", root) == std::string::npos)) {
+    SDL_SetError("not an SVG picture with a size");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, kSvgSize, kSvgSize);
+  SDL_RWclose(rw);
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  return tex;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path content_dir)
     : renderer_(renderer), content_dir_(std::move(content_dir)) {}
@@ -25,11 +57,16 @@ SDL_Texture* TextureCache::get(const std::string& path) {
   auto it = cache_.find(path);
   if (it != cache_.end()) return it->second;
   SDL_Texture* tex = nullptr;
-  std::filesystem::path file = content_dir_ / (path + ".png");
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) file = content_dir_ / path;  // a path that names its extension
+  std::filesystem::path file = content_dir_ / (path + ".png");
+  bool svg = false;
+  if (!std::filesystem::exists(file, ec)) {
+    file = content_dir_ / (path + ".svg");
+    svg = std::filesystem::exists(file, ec);
+    if (!svg) file = content_dir_ / path;  // a path that names its extension
+  }
   if (std::filesystem::is_regular_file(file, ec)) {
-    tex = IMG_LoadTexture(renderer_, file.string().c_str());
+    tex = svg ? load_svg(renderer_, file) : IMG_LoadTexture(renderer_, file.string().c_str());
     if (!tex) log_error("cannot load image " + file.string() + ": " + IMG_GetError());
   } else {
     log_error("image not found: " + path + " (looked in " + content_dir_.string() + ")");

@@ -13,7 +13,8 @@
 namespace eng {
 
 /// Textures are looked up by resource path ("Texture/UI/Button") as
-/// <content_dir>/<path>.png, loaded on first use and kept for the run.
+/// <content_dir>/<path>.png, else <path>.svg (rasterised to fit 128 x 128),
+/// else <path> itself; loaded on first use and kept for the run.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, std::filesystem::path content_dir);

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -190,6 +191,49 @@ TEST_F(SdlPlatformTest, TexturesLoadByResourcePath) {
   EXPECT_GT(bottom.b, 200);
   EXPECT_LT(bottom.r, 60);
   EXPECT_EQ(p_->stats().textures_loaded, 1);
+}
+
+TEST_F(SdlPlatformTest, SvgPicturesLoadByResourcePathAndBrokenOnesDrawNothing) {
+  // The icons are outlines: top half red, bottom half blue, as an SVG under the
+  // resource path; a PNG of the same path would win, an unreadable or sizeless SVG
+  // draws nothing (and leaves nothing behind).
+  const auto dir = dir_ / "content" / "Texture" / "UI";
+  std::filesystem::create_directories(dir);
+  auto write = [&](const char* name, const char* text) {
+    FILE* f = std::fopen((dir / name).string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  write("Icon.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">"
+        "<rect width=\"512\" height=\"256\" fill=\"#ff0000\"/>"
+        "<rect y=\"256\" width=\"512\" height=\"256\" fill=\"#0000ff\"/></svg>");
+  write("Broken.svg", "not a picture");
+  write("Sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect fill=\"#ffffff\"/></svg>");
+
+  DrawList list;
+  list.clear_color = Color(0, 0, 0);
+  const Color white(1, 1, 1);
+  list.add_quad("Texture/UI/Icon", {{100, 100}, white, {0, 1}}, {{300, 100}, white, {1, 1}},
+                {{300, 300}, white, {1, 0}}, {{100, 300}, white, {0, 0}});
+  list.add_quad("Texture/UI/Broken", {{400, 100}, white, {0, 1}}, {{500, 100}, white, {1, 1}},
+                {{500, 200}, white, {1, 0}}, {{400, 200}, white, {0, 0}});
+  list.add_quad("Texture/UI/Sizeless", {{400, 220}, white, {0, 1}}, {{500, 220}, white, {1, 1}},
+                {{500, 320}, white, {1, 0}}, {{400, 320}, white, {0, 0}});
+  SDL_Surface* s = shoot(list, "svg.png");
+  ASSERT_NE(s, nullptr);
+  Rgb top = at(s, 200, 280), bottom = at(s, 200, 120);
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.b, 60);
+  EXPECT_GT(bottom.b, 200);
+  EXPECT_LT(bottom.r, 60);
+  for (int y : {150, 270}) {
+    Rgb broken = at(s, 450, y);
+    EXPECT_EQ(broken.r + broken.g + broken.b, 0) << y;
+  }
+  EXPECT_EQ(p_->stats().textures_loaded, 1);
+  EXPECT_EQ(p_->stats().textures_missing, 2);
 }
 
 TEST_F(SdlPlatformTest, EventsBecomeEngineInput) {
