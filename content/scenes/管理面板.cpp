@@ -302,9 +302,25 @@ void 放置商店(eng::Object& 列) {
 
 // ---- the right column: two tabs over the merge menu and the shop ----
 
+/// Hides the held items while the merge menu or the shop takes the column.
+class 右列让位 : public eng::Comp<右列让位> {
+ public:
+  eng::Ref<eng::CanvasGroup> 道具;
+  eng::Ref<道具升级菜单> 菜单;
+  eng::Ref<商店面板> 商店;
+  void on_late_frame() override {
+    eng::CanvasGroup* g = 道具.get();
+    if (!g) return;
+    const bool 让 = (菜单 && 菜单->已打开()) || (商店 && 商店->已打开());
+    g->alpha = 让 ? 0.0f : 1.0f;
+    g->blocks_raycasts = g->interactable = !让;
+  }
+};
+
 void 放置右列(eng::Object& 界) {
   eng::Object& 列 = 底(界, "右列", 右, {-(k边距 + k右列.x / 2), k列Y}, k右列, k栏).object();
-  文字(列, "空提示", "选择上方的 合成升级 或 商店", 中心, {0, 0}, {600, 60}, 30, 颜色::提示);
+  // Under the held items, which take the column while neither tab is open.
+  文字(列, "空提示", "选择上方的 合成升级 或 商店", 下, {0, 60}, {600, 60}, 30, 颜色::提示);
   放置合成菜单(列);
   放置商店(列);
   eng::Ref<道具升级菜单> 菜单(列.find_child("道具升级菜单")->get<道具升级菜单>());
@@ -329,6 +345,14 @@ void 放置右列(eng::Object& 界) {
     if (道具升级菜单* m = 菜单.get(); m && m->已打开()) m->关闭UI();
     s->打开();
   }, 颜色::按钮, 32);
+  // The held items show in the column while neither tab is open; hidden, they stay
+  // active (their objects run the items' effects) and let the presses through.
+  if (eng::Object* 道具 = 界.find_child("道具显示")) {
+    auto* 让位 = 列.add<右列让位>();
+    让位->道具 = eng::Ref<eng::CanvasGroup>(道具->add<eng::CanvasGroup>());
+    让位->菜单 = 菜单;
+    让位->商店 = 商店;
+  }
 }
 
 }  // namespace

@@ -41,18 +41,21 @@ eng::UiImage& 底图(eng::Object& 父, const std::string& 名称, eng::Vec2 anch
 
 // ---- the item bar (management panel) ----
 
-// Right of the status block (which ends at x 560), under the mode bar.
-constexpr float k栏左 = 600;
-constexpr eng::Vec2 k栏尺寸{880, 192};
-constexpr float k栏顶 = -152;
+// In the management panel's right column, under its two tabs, where the column
+// shows when neither the merge menu nor the shop is open (the panel hides the
+// bar while one is): the column is 660 wide, 10 from the right edge, and the
+// bar spans 600 of its 880 height, below the tabs.
+constexpr eng::Vec2 k栏中心{-(10 + 330), 40};
+constexpr eng::Vec2 k栏尺寸{600, 520};
 
 void 道具栏(eng::Object& 界, eng::Object& 画布) {
   eng::Object& 显示 = 层(界, "道具显示");
-  底图(显示, "背景", 左上, {k栏左 + k栏尺寸.x / 2, k栏顶 + 26 - (k栏尺寸.y + 52) / 2},
-       {k栏尺寸.x + 16, k栏尺寸.y + 60}, k底色);
-  文字(显示, "标题", "持有道具", 左上, {k栏左 + 80, k栏顶 + 26}, {160, 44}, 30, 颜色::标题, eng::TextAlign::Left);
+  底图(显示, "背景", 右, k栏中心, {k栏尺寸.x + 40, k栏尺寸.y + 80}, k底色);
+  const float 顶 = k栏中心.y + k栏尺寸.y / 2;
+  文字(显示, "标题", "持有道具", 右, {k栏中心.x - k栏尺寸.x / 2 + 80, 顶 + 10}, {160, 44}, 30, 颜色::标题,
+       eng::TextAlign::Left);
   eng::Ref<eng::Object> 图鉴 = 画布.find_child("道具图鉴") ? 画布.find_child("道具图鉴")->ref() : eng::Ref<eng::Object>{};
-  按钮(显示, "道具图鉴按钮", "道具图鉴", 左上, {k栏左 + k栏尺寸.x - 90, k栏顶 + 26}, {180, 46}, [图鉴] {
+  按钮(显示, "道具图鉴按钮", "道具图鉴", 右, {k栏中心.x + k栏尺寸.x / 2 - 90, 顶 + 10}, {180, 46}, [图鉴] {
     // From management mode straight into the codex; Escape closes it like any panel.
     UI管理::关闭UI界面();
     eng::Object* p = 图鉴.get();
@@ -60,7 +63,7 @@ void 道具栏(eng::Object& 界, eng::Object& 画布) {
     if (左道具* 表 = p ? p->get<左道具>() : nullptr) 表->显示();
   }, 颜色::按钮_次要, 26);
 
-  eng::Object& 栏 = 矩形(显示, "被动道具", 左上, {k栏左 + k栏尺寸.x / 2, k栏顶 - k栏尺寸.y / 2 - 4}, k栏尺寸);
+  eng::Object& 栏 = 矩形(显示, "被动道具", 右, {k栏中心.x, k栏中心.y - 30}, {k栏尺寸.x, k栏尺寸.y - 60});
   auto* 格 = 栏.add<eng::UiLayout>();
   格->kind = eng::LayoutKind::Grid;
   格->cell_size = {k道具格尺寸, k道具格尺寸};
@@ -82,22 +85,25 @@ void 道具栏(eng::Object& 界, eng::Object& 画布) {
 // ---- the slot bar (always on the HUD) ----
 
 constexpr int k格子数 = 4;
-constexpr eng::Vec2 k格尺寸{150, 132};
+// Narrow enough for the gap between the management panel's columns on a 5:3 screen.
+constexpr eng::Vec2 k格尺寸{110, 124};
+// Centred in that gap, as the vehicle switcher above it.
+constexpr float k栏X = -40;
 
 void 下道具栏(eng::Object& 状态) {
   const float 宽 = k格子数 * k格尺寸.x + (k格子数 - 1) * 12;
   // Above the management panel's bottom bar (90 high).
-  底图(状态, "下道具背景", 下, {0, 172}, {宽 + 24, k格尺寸.y + 20}, k底色);
-  文字(状态, "下道具标题", "炮台栏", 下, {-宽 / 2 + 50, 172 + k格尺寸.y / 2 + 30}, {120, 36}, 26, 颜色::提示,
+  底图(状态, "下道具背景", 下, {k栏X, 172}, {宽 + 24, k格尺寸.y + 20}, k底色);
+  文字(状态, "下道具标题", "炮台栏", 下, {k栏X - 宽 / 2 + 50, 172 + k格尺寸.y / 2 + 30}, {120, 36}, 26, 颜色::提示,
        eng::TextAlign::Left);
-  eng::Object& 栏 = 矩形(状态, "下道具", 下, {0, 172}, {宽, k格尺寸.y});
+  eng::Object& 栏 = 矩形(状态, "下道具", 下, {k栏X, 172}, {宽, k格尺寸.y});
   auto* 行 = 栏.add<eng::UiLayout>();
   行->kind = eng::LayoutKind::Horizontal;
   行->spacing = {12, 0};
   for (int i = 0; i < k格子数; ++i) {
     eng::UiImage& 格 = 图片(栏, "0", 中心, {0, 0}, k格尺寸, k格色);
     格.object().add<eng::UiButton>();
-    底图(格.object(), "Image", 上, {0, -46}, {72, 72}, {1, 1, 1, 1});
+    底图(格.object(), "Image", 上, {0, -44}, {64, 64}, {1, 1, 1, 1});
     文字(格.object(), "Text", "", 左上, {34, -18}, {64, 30}, 24, 颜色::标题, eng::TextAlign::Left);
     文字(格.object(), "名称显示", "", 下, {0, 20}, {k格尺寸.x - 8, 32}, 24, 颜色::文字);
   }

@@ -28,8 +28,6 @@ void 道具格模板(eng::Builder& b) {
   root.add<eng::UiHover>();
   root.add<被动道具>();
   图片(root, "道具", 中心, {0, 0}, {k道具格尺寸 - 24, k道具格尺寸 - 24}, {1, 1, 1, 1}).raycast_target = false;
-  auto& 名称 = 文字(root, "名称", "", 上, {0, -14}, {k道具格尺寸 - 6, 24}, 20, 颜色::文字);
-  名称.rich_text = false;
   auto& 数量 = 文字(root, "数量", "0", 右下, {-24, 16}, {44, 30}, 26, 颜色::标题, eng::TextAlign::Right);
   数量.rich_text = false;
 }

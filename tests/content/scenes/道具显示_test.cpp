@@ -92,7 +92,7 @@ TEST_F(道具显示测试, ThePointerOverAHeldItemOpensItsTooltipAndLeavingClose
   eng::Object* 道具 = e.find("Canvas/UI/界面/道具显示/被动道具/推进器");
   ASSERT_NE(道具, nullptr);
   EXPECT_EQ(道具->find_child("数量")->get<eng::UiText>()->text, "2");
-  EXPECT_EQ(道具->find_child("名称")->get<eng::UiText>()->text, "推进器");
+  EXPECT_EQ(道具->find_child("道具")->get<eng::UiImage>()->sprite, 字典::道具.find(10001)->图片) << "its icon";
   eng::Object* 说明 = e.find(道具基础::道具说明路径);
   const eng::Vec3 关闭 = 说明->position();
 
