@@ -110,6 +110,11 @@ TEST_P(管理面板画面, ThePartsFitTheScreenAndKeepApart) {
     EXPECT_FALSE(相交(列表, 切换));
     EXPECT_FALSE(相交(列表, 右列));
     EXPECT_FALSE(相交(切换, 右列));
+    // The held items lie in the right column; the slot bar in the gap between the columns.
+    const auto 道具 = 框("Canvas/UI/界面/道具显示/背景");
+    const auto 炮台栏 = 框("Canvas/UI/状态显示/下道具背景");
+    EXPECT_TRUE(包含(右列, 道具)) << 名;
+    for (const auto& r : {列表, 切换, 右列}) EXPECT_FALSE(相交(炮台栏, r)) << 名;
     EXPECT_EQ(武器列表::脚本->显示中的ID().size(), 6u) << "the merge menu offers what can be merged";
 
     // A slot marker pressed: the list offers the turrets that slot takes.
