@@ -6,6 +6,7 @@
 #include "content/scenes/排行榜面板.h"
 #include "game/ui/屏幕比例调整.h"
 #include "content/scenes/scenes.h"
+#include "game/ui/设置菜单.h"
 #include "content/scenes/选择机型面板.h"
 #include "engine/core/engine.h"
 #include "game/core/游戏设置.h"
@@ -42,18 +43,24 @@ void 建造主菜单() {
   auto* 选择 = 模式面板.add<游戏模式选择菜单>();
   for (int i = 0; i < 6; ++i) {
     const 模式按钮& m = kModes[i];
-    float x = (i % 3 - 1) * 390.0f, y = i < 3 ? 110.0f : -110.0f;
+    // Narrow enough to stay clear of the side panels on a 5:3 window (1800 wide at reference height).
+    float x = (i % 3 - 1) * 330.0f, y = i < 3 ? 110.0f : -110.0f;
     eng::Object& 按钮 = 界面::按钮(模式面板, std::string("模式") + std::to_string(m.按钮), m.文字, 界面::中心,
-                                    {x, y + 15}, {360, 170}, [选择, n = m.按钮] { 选择->按钮_选择模式(n); },
+                                    {x, y + 15}, {300, 170}, [选择, n = m.按钮] { 选择->按钮_选择模式(n); },
                                     界面::颜色::按钮, 44)
                             .object();
-    界面::文字(按钮, "说明", m.说明, 界面::下, {0, 30}, {340, 40}, 26, eng::Color{0.85f, 0.9f, 1, 0.85f});
+    界面::文字(按钮, "说明", m.说明, 界面::下, {0, 30}, {290, 40}, 26, eng::Color{0.85f, 0.9f, 1, 0.85f});
   }
   模式面板.set_active(true);
 
   界面::文字(画布, "音量标签", "主音量", 界面::下, {-420, 150}, {200, 50}, 32, 界面::颜色::提示,
              eng::TextAlign::Right);
-  auto& 音量 = 界面::滑块(画布, "音量", 界面::下, {-80, 150}, {420, 36}, 游戏设置::主音量, nullptr);
+  auto& 音量 = 界面::滑块(画布, "音量", 界面::下, {-110, 150}, {360, 36}, 游戏设置::主音量, nullptr);
+  // Every setting, as in the pause menu (Escape opens it too); the panel is built last, over the rest.
+  界面::按钮(画布, "设置", "设置", 界面::下, {178, 150}, {140, 70}, [] {
+    if (eng::Object* o = eng::engine().find("Canvas/设置菜单"))
+      if (auto* s = o->get<设置菜单>()) s->打开UI();
+  }, 界面::颜色::按钮_次要, 32);
   界面::按钮(画布, "退出", "退出游戏", 界面::下, {400, 150}, {240, 70}, [] { 游戏设置::退出游戏(); },
              界面::颜色::按钮_次要, 32);
 
@@ -68,6 +75,7 @@ void 建造主菜单() {
   放置关于面板(画布);
   放置排行榜(画布);
   放置个人战绩(画布);
+  放置设置菜单(画布, false);
   // Server notices and messages show over the menu too.
   放置弹出面板(画布);
 

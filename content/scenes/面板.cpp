@@ -178,11 +178,19 @@ eng::Object& 下拉框(eng::Object& 面板, const char* 名称, eng::Vec2 pos, f
 
 }  // namespace
 
-eng::Object& 放置设置菜单(eng::Object& 画布) {
-  eng::Object& 面板 = 界面::图片(画布, "设置菜单", 界面::中心, {0, 0}, k面板, 界面::颜色::面板).object();
+eng::Object& 放置设置菜单(eng::Object& 画布, bool 局内) {
+  // Modal: a dark layer over everything before it takes the clicks beside the menu.
+  eng::UiImage& 遮罩 = 界面::图片(画布, "设置菜单遮罩", 界面::中心, {0, 0}, {0, 0}, eng::Color{0, 0, 0, 0.6f});
+  遮罩.object().get<eng::UiRect>()->stretch();
+  遮罩.object().set_active(false);
+  // Opaque: what lies behind must not show through the settings.
+  eng::Color 底色 = 界面::颜色::面板;
+  底色.a = 1;
+  eng::Object& 面板 = 界面::图片(画布, "设置菜单", 界面::中心, {0, 0}, k面板, 底色).object();
   面板.set_active(false);
   auto* m = 面板.add<设置菜单>();
   m->菜单 = 面板.ref();
+  m->遮罩 = 遮罩.object().ref();
   界面::文字(面板, "标题", "设置", 界面::上, {0, -70}, {800, 90}, 60, 界面::颜色::标题);
 
   m->主音量 = 音量组(面板, "主音量", "主音量", 0).ref();
@@ -223,11 +231,17 @@ eng::Object& 放置设置菜单(eng::Object& 画布) {
       {"返回菜单", "返回主菜单", &设置菜单::按钮_返回菜单, 界面::颜色::按钮_次要},
       {"结束本局", "结束本局", &设置菜单::自杀结束游戏, eng::Color{0.62f, 0.22f, 0.22f, 1}},
   };
-  for (int i = 0; i < 4; ++i) {
-    const 操作& op = ops[i];
-    界面::按钮(面板, op.名称, op.文字, 界面::下, {(i - 1.5f) * 270, 80}, {250, 90}, [self, f = op.f] {
-      if (设置菜单* s = self.get()) (s->*f)();
-    }, op.颜色, k字号);
+  if (局内) {
+    for (int i = 0; i < 4; ++i) {
+      const 操作& op = ops[i];
+      界面::按钮(面板, op.名称, op.文字, 界面::下, {(i - 1.5f) * 270, 80}, {250, 90}, [self, f = op.f] {
+        if (设置菜单* s = self.get()) (s->*f)();
+      }, op.颜色, k字号);
+    }
+  } else {
+    界面::按钮(面板, "关闭", "关闭", 界面::下, {0, 80}, {250, 90}, [self] {
+      if (设置菜单* s = self.get()) s->关闭UI();
+    }, 界面::颜色::按钮, k字号);
   }
 
   // Closed until opened; it opens and closes on unscaled time, the game being paused.

@@ -274,6 +274,11 @@ void 设置菜单::结束绑定() {
 }
 
 void 设置菜单::on_frame() {
+  // The layer below follows the menu however it was opened or closed (buttons, Escape).
+  if (eng::Object* m = 遮罩.get()) {
+    const bool 打开 = 菜单 && UI管理::当前面板.get() == 菜单.get();
+    if (m->active_self() != 打开) m->set_active(打开);
+  }
   if (!正在绑定_) return;
   eng::Input& in = eng::input();
   if (in.pressed(eng::Key::Escape)) {

@@ -19,6 +19,8 @@ class 设置菜单 : public eng::Comp<设置菜单> {
 
   /// The panel (its animator's bool "是否打开").
   eng::Ref<eng::Object> 菜单;
+  /// A dark layer under the open menu that takes the clicks beside it (optional).
+  eng::Ref<eng::Object> 遮罩;
   /// Buttons named "低", "中", "高".
   std::vector<eng::Ref<eng::Object>> 画质按钮;
   std::vector<eng::Ref<eng::Object>> 视野按钮;

@@ -17,6 +17,7 @@
 #include "game/ui/主菜单.h"
 #include "game/ui/选择机型皮肤.h"
 #include "game/player/加载机型.h"
+#include "game/ui/UI管理.h"
 #include "game/ui/死亡菜单.h"
 #include "game/ui/确认面板.h"
 #include "game/player/操作.h"
@@ -223,4 +224,25 @@ TEST(死亡菜单标题, NamesTheKindOfTheVehicle) {
     EXPECT_EQ(死亡菜单::标题文本(), title);
   }
   操作::操作_模式 = saved;
+}
+
+TEST_F(Flow, TheMainMenuOpensTheSettingsAsAnOpaqueModalPanel) {
+  boot();
+  eng::UiButton* b = button("Canvas/设置");
+  ASSERT_NE(b, nullptr) << "the main menu has a settings button";
+  eng::Object* 面板 = e.find("Canvas/设置菜单");
+  eng::Object* 遮罩 = e.find("Canvas/设置菜单遮罩");
+  ASSERT_NE(面板, nullptr);
+  ASSERT_NE(遮罩, nullptr);
+  EXPECT_FALSE(遮罩->active_self());
+  b->click();
+  app.run_frames(2);
+  EXPECT_EQ(UI管理::当前面板.get(), 面板);
+  EXPECT_TRUE(遮罩->active_self()) << "the clicks beside the menu are taken";
+  EXPECT_EQ(面板->get<eng::UiImage>()->color.a, 1.0f) << "nothing shows through";
+  EXPECT_EQ(面板->find_child("继续游戏"), nullptr) << "no run to go back to";
+  面板->find_child("关闭")->get<eng::UiButton>()->click();
+  app.run_frames(2);
+  EXPECT_EQ(UI管理::当前面板.get(), nullptr);
+  EXPECT_FALSE(遮罩->active_self());
 }
