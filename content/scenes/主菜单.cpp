@@ -68,11 +68,13 @@ void 建造主菜单() {
   // The online corner: announcement, connection state, leaderboard, sponsors, feedback.
   放置在线面板(画布, 打开排行榜);
 
+  // The manual's and the about panel's buttons lie on the menu, so they come
+  // before the panels that cover it.
+  放置说明书(画布);
+  放置关于面板(画布);
   // A mode button opens the vehicle panels (drawn over the menu); their start
   // button begins the run.
   放置选择机型面板(画布);
-  放置说明书(画布);
-  放置关于面板(画布);
   放置排行榜(画布);
   放置个人战绩(画布);
   放置设置菜单(画布, false);

@@ -104,7 +104,10 @@ eng::Object& 面板根(eng::Object& 画布, const char* name, const char* title,
   eng::Object& root = 矩形(画布, name, 中心, {0, 0}, {1920, 1080});
   root.set_active(false);
   root.add<eng::Animator>()->update_mode = eng::Animator::UpdateMode::Unscaled;
-  面板 = &图片(root, "面板", 中心, {0, 0}, {1760, 1000}, 颜色::面板).object();
+  // Modal over the menu: a dark layer far beyond the screen, then the opaque box.
+  面板 = &图片(root, "面板", 中心, {0, 0}, {1760, 1000}, eng::Color{0, 0, 0, 0}).object();
+  图片(*面板, "遮罩", 中心, {0, 0}, {8000, 8000}, eng::Color{0, 0, 0, 0.6f});
+  图片(*面板, "底", 中心, {0, 0}, {1760, 1000}, 颜色::面板).raycast_target = false;
   文字(*面板, "标题", title, 上, {0, -50}, {600, 80}, 52, 颜色::标题);
   面板->set_active(false);
   return root;

@@ -60,7 +60,10 @@ eng::Object& 面板根(eng::Object& canvas, const char* name, eng::Object*& 面�
   eng::Object& root = 矩形(canvas, name, 中心, {0, 0}, {1920, 1080});
   root.set_active(false);
   root.add<eng::Animator>();
-  面板 = &图片(root, "面板", 中心, {0, 0}, {1700, 900}, 颜色::面板).object();
+  // Modal over the menu: a dark layer far beyond the screen, then the opaque box.
+  面板 = &图片(root, "面板", 中心, {0, 0}, {1700, 900}, eng::Color{0, 0, 0, 0}).object();
+  图片(*面板, "遮罩", 中心, {0, 0}, {8000, 8000}, eng::Color{0, 0, 0, 0.6f});
+  图片(*面板, "底", 中心, {0, 0}, {1700, 900}, 颜色::面板).raycast_target = false;
   面板->set_active(false);
   return root;
 }
@@ -104,7 +107,7 @@ void 放置选择机型面板(eng::Object& canvas) {
     // The square picture stands left of the figures, clear of their labels.
     皮肤->图标 = eng::Ref<eng::UiImage>(&图片(p, "图标", 中心, {-250, 170}, {290, 290}, {1, 1, 1, 1}));
     皮肤->描述 = eng::Ref<eng::UiText>(
-        &文字(p, "描述", "", 中心, {-190, -150}, {360, 220}, 24, 颜色::提示, eng::TextAlign::Left));
+        &文字(p, "描述", "", 中心, {-200, -150}, {330, 220}, 24, 颜色::提示, eng::TextAlign::Left));
     皮肤->描述->wrap = true;  // long descriptions break inside their box
     皮肤->描述->valign = eng::TextVAlign::Top;
     皮肤->生命 = 属性条(p, "生命", "生命", 330).ref();
@@ -158,7 +161,10 @@ void 放置选择机型面板(eng::Object& canvas) {
   皮肤根.set_sibling_index(canvas.child_count());
 
   // Locked-vehicle panel, shared by both.
-  未解锁 = &图片(canvas, "载具未解锁", 中心, {0, 0}, {800, 360}, {0.1f, 0.1f, 0.13f, 0.97f}).object();
+  // Modal: a dark layer far beyond the screen takes the clicks beside the box.
+  未解锁 = &矩形(canvas, "载具未解锁", 中心, {0, 0}, {800, 360});
+  图片(*未解锁, "遮罩", 中心, {0, 0}, {8000, 8000}, {0, 0, 0, 0.6f});
+  图片(*未解锁, "底", 中心, {0, 0}, {800, 360}, {0.1f, 0.1f, 0.13f, 1});
   文字(*未解锁, "标题", "载具未解锁", 上, {0, -50}, {700, 70}, 44, 颜色::标题);
   文字(*未解锁, "内容", "", 中心, {0, 10}, {700, 140}, 28);
   按钮(*未解锁, "确定", "确定", 下, {0, 60}, {220, 70}, [o = 未解锁->ref()] {

@@ -18,7 +18,8 @@ constexpr eng::Vec2 中心{0.5f, 0.5f}, 上{0.5f, 1}, 下{0.5f, 0}, 左{0, 0.5f}
 /// The game's colours.
 namespace 颜色 {
 constexpr eng::Color 背景{0.07f, 0.08f, 0.10f, 1};
-constexpr eng::Color 面板{0.12f, 0.14f, 0.18f, 0.92f};
+// Opaque: a panel hides what it covers.
+constexpr eng::Color 面板{0.12f, 0.14f, 0.18f, 1};
 constexpr eng::Color 按钮{0.20f, 0.42f, 0.78f, 1};
 constexpr eng::Color 按钮_次要{0.28f, 0.30f, 0.36f, 1};
 constexpr eng::Color 文字{0.96f, 0.96f, 0.98f, 1};

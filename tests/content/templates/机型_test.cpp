@@ -162,6 +162,8 @@ TEST_F(选择面板测试, PressingAVehicleOpensItsVariantsOrItsUnlockCondition)
   EXPECT_EQ(机型->选中载具, 501);
   EXPECT_TRUE(未解锁->active_self());
   EXPECT_EQ(未解锁->find_child("标题")->get<eng::UiText>()->text, "载具未解锁");
+  ASSERT_NE(未解锁->find_child("遮罩"), nullptr) << "modal: the clicks beside the box are taken";
+  EXPECT_TRUE(未解锁->find_child("遮罩")->get<eng::UiImage>()->raycast_target);
   EXPECT_EQ(未解锁->find_child("内容")->get<eng::UiText>()->text, "解锁条件:在梦魇模式中使用毒来击败虫王.");
   EXPECT_EQ(加载机型::加载机型ID, 101);
   未解锁->set_active(false);
@@ -216,3 +218,19 @@ TEST_F(选择面板测试, DetailsShowStatBarsAndSlotsByPosition) {
 }
 
 }  // namespace
+
+TEST_F(选择面板测试, BothVehiclePanelsAreOpaqueAndModal) {
+  for (const char* 路径 : {"Canvas/选择机型/面板", "Canvas/选择机型皮肤/面板"}) {
+    SCOPED_TRACE(路径);
+    eng::Object* 面板 = e.find(路径);
+    ASSERT_NE(面板, nullptr);
+    eng::Object* 遮罩 = 面板->find_child("遮罩");
+    eng::Object* 底 = 面板->find_child("底");
+    ASSERT_NE(遮罩, nullptr);
+    ASSERT_NE(底, nullptr);
+    EXPECT_TRUE(遮罩->get<eng::UiImage>()->raycast_target) << "the menu behind takes no clicks";
+    EXPECT_GT(遮罩->get<eng::UiRect>()->size.x, 1920 * 3) << "covers any window shape";
+    EXPECT_EQ(底->get<eng::UiImage>()->color.a, 1.0f) << "nothing shows through";
+    EXPECT_EQ(面板->child(0), 遮罩) << "drawn first, under the box";
+  }
+}
