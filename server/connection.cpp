@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <exception>
 
+#include <time.h>
+
 #include "proto/codec/EncodeTool.h"
 #include "server/log.h"
 #include "server/text.h"
 
 namespace server {
 using 客户端::EncodeTool;
+
+namespace {
+/// CPU time of the server's thread: what one connection's requests cost everyone else.
+std::chrono::nanoseconds thread_time() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
+}  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service,
                        const ServerSettings& settings, Closed on_closed)
@@ -26,6 +37,7 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
 
 void Connection::start() {
   opened_at_ = Clock::now();
+  time_charged_at_ = opened_at_;
   deadline_ = opened_at_ + settings_.idle_timeout;
   watch_deadlines();
   read();
@@ -42,6 +54,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     close(ec == asio::error::eof ? "closed by the client" : "read failed: " + ec.message());
     return;
   }
+  const std::chrono::nanoseconds began = thread_time();
   auto received = stream_.Feed(std::span<const uint8_t>(buffer_.data(), n));
   const Clock::time_point now = Clock::now();
   for (const auto& msg : received.messages) {
@@ -63,12 +76,30 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     }
     if (closed_) return;
   }
+  if (!charge(thread_time() - began, now)) {
+    log_warning("connection " + session_.peer + " used more than its share of the server's time");
+    close("used too much server time");
+    return;
+  }
   if (!received.ok()) {
     close("bad packet: " + received.error);
     return;
   }
   track_partial_packet(now, !received.messages.empty());
   read();
+}
+
+bool Connection::charge(std::chrono::nanoseconds cost, Clock::time_point now) {
+  const auto window = std::max(settings_.cpu_budget_window, Millis(1));
+  const std::chrono::nanoseconds budget = settings_.cpu_budget;
+  // What was spent wears off at the budget's rate, so a steady player never runs out.
+  const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - time_charged_at_);
+  const auto worn = std::chrono::nanoseconds(static_cast<int64_t>(
+      static_cast<double>(elapsed.count()) * static_cast<double>(budget.count()) / static_cast<double>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(window).count())));
+  time_charged_at_ = now;
+  time_spent_ = std::max(time_spent_ - worn, std::chrono::nanoseconds(0)) + cost;
+  return time_spent_ <= budget;
 }
 
 void Connection::track_partial_packet(Clock::time_point now, bool completed_any) {

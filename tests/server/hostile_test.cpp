@@ -122,3 +122,25 @@ TEST(Hostile, ConnectionCapsRefuseTheSurplusOnly) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST(Hostile, AConnectionOverItsServerTimeBudgetIsClosedAlone) {
+  // With no time to spend, the first request already goes over the budget; the
+  // default budget serves the same requests on and on.
+  TempDir dir;
+  server::ServerSettings strict = test_settings(dir.file("server.db"));
+  strict.cpu_budget = server::Millis(0);
+  RunningServer tight(strict);
+  TestClient greedy(tight.port());
+  greedy.send(SocketMsg(2, 1009));
+  EXPECT_TRUE(greedy.closed_by_server());
+
+  RunningServer normal(test_settings(dir.file("normal.db")));
+  TestClient player(normal.port());
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(served(player)) << i;
+}
+
+}  // namespace
+}  // namespace server_test
