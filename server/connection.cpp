@@ -13,6 +13,8 @@ namespace server {
 using 客户端::EncodeTool;
 
 namespace {
+constexpr const char* kOverBudget = "used more than its share of the server's time";
+
 /// CPU time of the server's thread: what one connection's requests cost everyone else.
 std::chrono::nanoseconds thread_time() {
   timespec ts{};
@@ -33,6 +35,7 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
   asio::error_code ec;
   const auto endpoint = socket_.remote_endpoint(ec);
   address_ = ec ? session_.peer : endpoint.address().to_string();
+  session_.address = address_;
 }
 
 void Connection::start() {
@@ -65,7 +68,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
       outcome = service_.handle(session_, msg, now);
     } catch (const std::exception& e) {
       // Whatever went wrong stays with this connection.
-      log_error("request from " + session_.peer + " failed: " + e.what());
+      log_client(LogLevel::error, address_, "requests", "failed", "request from " + session_.peer + " failed: " + e.what());
       close("request failed");
       return;
     }
@@ -77,8 +80,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     if (closed_) return;
   }
   if (!charge(thread_time() - began, now)) {
-    log_warning("connection " + session_.peer + " used more than its share of the server's time");
-    close("used too much server time");
+    close(kOverBudget);
     return;
   }
   if (!received.ok()) {
@@ -164,9 +166,13 @@ void Connection::close(const std::string& why) {
   closed_ = true;
   const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_at_);
   // The reason may quote the client's bytes (a class name, say): bounded and escaped.
-  log_info("connection " + session_.peer + " closed after " + std::to_string(lasted.count() / 1000) + "." +
-           std::to_string(lasted.count() % 1000 / 100) + " s, " + std::to_string(messages_in_) +
-           " messages: " + printable(cut_to_code_points(why, 200)));
+  const std::string reason = printable(cut_to_code_points(why, 200));
+  // A flood of connections from one address leaves a bounded number of these lines and
+  // one count per reason.
+  log_client(why == kOverBudget ? LogLevel::warning : LogLevel::info, address_, "connections", "closed: " + reason,
+             "connection " + session_.peer + " closed after " + std::to_string(lasted.count() / 1000) + "." +
+                 std::to_string(lasted.count() % 1000 / 100) + " s, " + std::to_string(messages_in_) +
+                 " messages: " + reason);
   asio::error_code ignored;
   socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket_.close(ignored);

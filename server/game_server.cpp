@@ -57,7 +57,8 @@ void GameServer::admit(tcp::socket socket) {
   const std::string address = remote.address().to_string();
   const std::string peer = address + ":" + std::to_string(remote.port());
   if (connections_.size() >= settings_.max_connections || per_address_[address] >= settings_.max_connections_per_address) {
-    log_warning("refusing " + peer + ": too many connections");
+    log_client(LogLevel::warning, address, "connections", "refused: too many connections",
+               "refusing " + peer + ": too many connections");
     if (per_address_[address] == 0) per_address_.erase(address);
     socket.close(ec);
     return;
@@ -92,6 +93,8 @@ void GameServer::poll_notices() {
   notice_timer_.expires_after(settings_.notice_poll_interval);
   notice_timer_.async_wait([this](const asio::error_code& ec) {
     if (ec || stopping_) return;
+    // The counts of client lines held back are written once their window is over.
+    flush_client_log();
     try {
       for (const Notice& n : storage_.notices_after(last_notice_)) {
         last_notice_ = n.id;
@@ -118,6 +121,7 @@ void GameServer::shutdown() {
   for (const auto& c : all) c->close("server stopping");
   connections_.clear();
   per_address_.clear();
+  flush_client_log(true);
 }
 
 }  // namespace server

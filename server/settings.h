@@ -18,6 +18,9 @@ struct ServerSettings {
   uint16_t port = 6666;
   /// The database file; empty means the default location (default_database_path).
   std::string database;
+  /// Every committed record survives a power cut (SQLite synchronous = FULL); without
+  /// it a commit survives a crash of the server but a power cut may take the last ones.
+  bool durable = false;
 
   /// A connection that completes no message for this long is closed (clients ping every 30 s).
   Millis idle_timeout{120'000};
