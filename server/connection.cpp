@@ -24,9 +24,10 @@ std::chrono::nanoseconds thread_time() {
 }  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service,
-                       const ServerSettings& settings, Closed on_closed)
+                       const ServerSettings& settings, std::shared_ptr<TimeBudget> budget, Closed on_closed)
     : socket_(std::move(socket)),
       idle_timer_(socket_.get_executor()),
+      budget_(std::move(budget)),
       service_(service),
       settings_(settings),
       on_closed_(std::move(on_closed)),
@@ -40,7 +41,6 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
 
 void Connection::start() {
   opened_at_ = Clock::now();
-  time_charged_at_ = opened_at_;
   deadline_ = opened_at_ + settings_.idle_timeout;
   watch_deadlines();
   read();
@@ -79,7 +79,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     }
     if (closed_) return;
   }
-  if (!charge(thread_time() - began, now)) {
+  if (budget_ && !budget_->charge(thread_time() - began, now)) {
     close(kOverBudget);
     return;
   }
@@ -89,19 +89,6 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
   }
   track_partial_packet(now, !received.messages.empty());
   read();
-}
-
-bool Connection::charge(std::chrono::nanoseconds cost, Clock::time_point now) {
-  const auto window = std::max(settings_.cpu_budget_window, Millis(1));
-  const std::chrono::nanoseconds budget = settings_.cpu_budget;
-  // What was spent wears off at the budget's rate, so a steady player never runs out.
-  const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - time_charged_at_);
-  const auto worn = std::chrono::nanoseconds(static_cast<int64_t>(
-      static_cast<double>(elapsed.count()) * static_cast<double>(budget.count()) / static_cast<double>(
-          std::chrono::duration_cast<std::chrono::nanoseconds>(window).count())));
-  time_charged_at_ = now;
-  time_spent_ = std::max(time_spent_ - worn, std::chrono::nanoseconds(0)) + cost;
-  return time_spent_ <= budget;
 }
 
 void Connection::track_partial_packet(Clock::time_point now, bool completed_any) {

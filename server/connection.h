@@ -2,7 +2,7 @@
 // each message to the service and writes the replies in order. A bad frame, an
 // unexpected message, a client that stops reading, one that leaves a packet
 // unfinished past the packet timeout, stays silent past the idle timeout or makes
-// the server spend more than its time budget closes this connection only. Each
+// the server spend more than its address's time budget closes this connection only. Each
 // connection leaves one log line, when it ends.
 #pragma once
 #include <array>
@@ -17,6 +17,7 @@
 
 #include "proto/codec/PacketStream.h"
 #include "server/game_service.h"
+#include "server/time_budget.h"
 
 namespace server {
 
@@ -24,8 +25,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
  public:
   using Closed = std::function<void(Connection&)>;
 
+  /// `budget` is the server time of the client's address, shared by its connections.
   Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service, const ServerSettings& settings,
-             Closed on_closed);
+             std::shared_ptr<TimeBudget> budget, Closed on_closed);
 
   /// Starts reading and the idle watch; call once, on the server's thread.
   void start();
@@ -47,8 +49,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// The packet deadline runs from the first byte of an unfinished packet.
   void track_partial_packet(Clock::time_point now, bool completed_any);
-  /// Charges server time to this connection; false once it went over its budget.
-  bool charge(std::chrono::nanoseconds cost, Clock::time_point now);
 
   asio::ip::tcp::socket socket_;
   asio::steady_timer idle_timer_;
@@ -56,9 +56,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Clock::time_point deadline_;
   std::optional<Clock::time_point> packet_deadline_;
   std::size_t messages_in_ = 0;
-  /// Server time charged and not yet worn off: the budget refills steadily over its window.
-  std::chrono::nanoseconds time_spent_{0};
-  Clock::time_point time_charged_at_;
+  std::shared_ptr<TimeBudget> budget_;
   std::string address_;
   Session session_;
   GameService& service_;

@@ -84,7 +84,7 @@ const std::map<std::string, Key>& keys() {
                                 int64_t n;
                                 return parse_int(v, 1024, int64_t{1} << 30, n) && (s.max_pending_output = n, true);
                               }}},
-      {"cpu_budget", {"seconds of server time one connection may use within any 10 s before it is closed (default 0.5)",
+      {"cpu_budget", {"seconds of server time the connections of one address may use within any 10 s (default 0.5)",
                       [](ServerSettings& s, const std::string& v) {
                         return parse_seconds(v, s.cpu_budget) && s.cpu_budget.count() > 0;
                       }}},

@@ -32,9 +32,9 @@ struct ServerSettings {
   /// Replies waiting for a client that does not read; beyond this the connection is closed.
   std::size_t max_pending_output = 1 << 20;
 
-  /// Server time (the thread's CPU time spent reading and answering) one connection may
-  /// use within any cpu_budget_window; a connection that uses more is closed. Normal
-  /// play costs well under a millisecond per request.
+  /// Server time (the thread's CPU time spent reading and answering) the connections of
+  /// one address may use together within any cpu_budget_window; the connection that goes
+  /// over is closed. Normal play costs well under a millisecond per request.
   Millis cpu_budget{500};
   Millis cpu_budget_window{10'000};
 
