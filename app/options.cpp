@@ -38,6 +38,8 @@ std::string usage() {
          "                       0 冒险模式, 1 无尽模式, 2 防御模式, 3 自定义模式, 4 无尽梦魇, 5 多人模式_无尽\n"
          "  --vehicle ID         the vehicle of that run\n"
          "  --debug              debug mode (debug keys and entries)\n"
+         "  --random-input SEED  headless: a random player from that seed presses keys, moves\n"
+         "                       the pointer and clicks every frame (for long soak runs)\n"
          "  --screenshot FILE    write a PNG of the window after the run\n"
          "  --summary-json       print one JSON line describing the run at exit\n";
 }
@@ -119,6 +121,10 @@ ParseResult parse(const std::vector<std::string>& args) {
       o.vehicle = int(n);
     } else if (a == "--debug") {
       o.debug = true;
+    } else if (a == "--random-input") {
+      int64_t n;
+      if (!value(v) || !to_int(v, n)) return fail("--random-input needs a whole number");
+      o.random_input = static_cast<uint64_t>(n);
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;

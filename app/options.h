@@ -29,6 +29,7 @@ struct Options {
   int mode = -1;                    // start a run in this game mode (0-5) from the main menu
   int vehicle = -1;                 // the vehicle of that run
   bool debug = false;               // debug mode: debug keys and catalogue entries
+  std::optional<uint64_t> random_input;  // headless: random keys, pointer and clicks from this seed
 };
 
 struct ParseResult {

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "app/random_player.h"
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -98,7 +100,11 @@ int main(int argc, char** argv) {
       max_frames = max_frames < 0 ? f : std::min(max_frames, f);
     }
     int64_t frames = 0;
+    auto* headless = dynamic_cast<eng::HeadlessPlatform*>(platform.get());
+    std::optional<app::RandomPlayer> player;
+    if (opt.random_input && headless) player.emplace(*opt.random_input, opt.width, opt.height);
     for (;;) {
+      if (player && headless->pending_frames() == 0) headless->push(player->next());
       if (max_frames >= 0 && frames >= max_frames) break;
       if (opt.seconds && !opt.headless && engine.time().unscaled_now() >= *opt.seconds) break;
       if (g_stop) {
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
     summary["objects"] = engine.object_count();
     summary["components"] = engine.component_count();
     summary["state_hash"] = std::to_string(engine.state_hash());
+    summary["random_presses"] = player ? nlohmann::json(player->presses()) : nlohmann::json(nullptr);
     summary["screenshot"] = opt.screenshot.empty() ? nlohmann::json(nullptr) : nlohmann::json(opt.screenshot);
     content::add_summary(summary);
   }

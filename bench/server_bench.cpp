@@ -110,7 +110,8 @@ class Fixture {
       t.commit();
     }
     const std::string config = (dir_ / "server.conf").string();
-    std::ofstream(config) << "submission_interval = 0\nmax_connections_per_address = 1000\n";
+    // Every client comes from 127.0.0.1: one address, which must not run out of server time.
+    std::ofstream(config) << "submission_interval = 0\nmax_connections_per_address = 1000\ncpu_budget = 100000\n";
     start({"--listen", "127.0.0.1:0", "--db", db, "--config", config});
   }
 

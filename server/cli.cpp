@@ -49,7 +49,7 @@ int run_check(const std::vector<std::string>& args, std::ostream& out, std::ostr
 }  // namespace
 
 std::string usage_text() {
-  return "usage: steelswarm-server [serve] [--listen HOST:PORT] [--db FILE] [--config FILE]\n"
+  return "usage: steelswarm-server [serve] [--listen HOST:PORT] [--db FILE] [--config FILE] [--durable]\n"
          "       steelswarm-server check HOST:PORT [--timeout SECONDS]\n"
          "       steelswarm-server COMMAND [--db FILE] [--config FILE] ARGS...\n"
          "\n"
@@ -64,6 +64,10 @@ std::string usage_text() {
          "  --port N         TCP port (the port part of --listen)\n"
          "  --db FILE        SQLite database file, created when missing\n"
          "                   (default $XDG_DATA_HOME/steelswarm/server.db or ~/.local/share/steelswarm/server.db)\n"
+         "  --durable        sync every commit to the disk (SQLite synchronous=FULL): an\n"
+         "                   acknowledged record survives a power cut; by default\n"
+         "                   (synchronous=NORMAL in WAL mode) it survives a crash or kill\n"
+         "                   of the server, and a power cut may lose the last records\n"
          "  --config FILE    settings file of 'key = value' lines ('#' starts a comment);\n"
          "                   the flags above override it\n"
          "  --help           this text\n"
@@ -109,6 +113,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (a == "--version") {
       out << "steelswarm-server " << STEELSWARM_SERVER_VERSION << "\n";
       return 0;
+    }
+    if (a == "--durable") {
+      overrides.emplace_back("durable", "true");
+      continue;
     }
     const char* key = a == "--host" ? "host" : a == "--port" ? "port" : a == "--db" ? "db" : a == "--listen" ? "listen" : nullptr;
     if (key || a == "--config") {
@@ -162,7 +170,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
   try {
-    SqliteStorage storage(settings.database);
+    SqliteStorage storage(settings.database, settings.durable);
     return run_admin_command(command, rest, storage, out, err);
   } catch (const StorageError& e) {
     err << e.what() << "\n";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include <time.h>
+
 #include "proto/codec/EncodeTool.h"
 #include "server/log.h"
 #include "server/text.h"
@@ -10,10 +12,22 @@
 namespace server {
 using 客户端::EncodeTool;
 
+namespace {
+constexpr const char* kOverBudget = "used more than its share of the server's time";
+
+/// CPU time of the server's thread: what one connection's requests cost everyone else.
+std::chrono::nanoseconds thread_time() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
+}  // namespace
+
 Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service,
-                       const ServerSettings& settings, Closed on_closed)
+                       const ServerSettings& settings, std::shared_ptr<TimeBudget> budget, Closed on_closed)
     : socket_(std::move(socket)),
       idle_timer_(socket_.get_executor()),
+      budget_(std::move(budget)),
       service_(service),
       settings_(settings),
       on_closed_(std::move(on_closed)),
@@ -22,6 +36,7 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
   asio::error_code ec;
   const auto endpoint = socket_.remote_endpoint(ec);
   address_ = ec ? session_.peer : endpoint.address().to_string();
+  session_.address = address_;
 }
 
 void Connection::start() {
@@ -42,6 +57,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     close(ec == asio::error::eof ? "closed by the client" : "read failed: " + ec.message());
     return;
   }
+  const std::chrono::nanoseconds began = thread_time();
   auto received = stream_.Feed(std::span<const uint8_t>(buffer_.data(), n));
   const Clock::time_point now = Clock::now();
   for (const auto& msg : received.messages) {
@@ -52,7 +68,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
       outcome = service_.handle(session_, msg, now);
     } catch (const std::exception& e) {
       // Whatever went wrong stays with this connection.
-      log_error("request from " + session_.peer + " failed: " + e.what());
+      log_client(LogLevel::error, address_, "requests", "failed", "request from " + session_.peer + " failed: " + e.what());
       close("request failed");
       return;
     }
@@ -62,6 +78,10 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
       return;
     }
     if (closed_) return;
+  }
+  if (budget_ && !budget_->charge(thread_time() - began, now)) {
+    close(kOverBudget);
+    return;
   }
   if (!received.ok()) {
     close("bad packet: " + received.error);
@@ -133,9 +153,13 @@ void Connection::close(const std::string& why) {
   closed_ = true;
   const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_at_);
   // The reason may quote the client's bytes (a class name, say): bounded and escaped.
-  log_info("connection " + session_.peer + " closed after " + std::to_string(lasted.count() / 1000) + "." +
-           std::to_string(lasted.count() % 1000 / 100) + " s, " + std::to_string(messages_in_) +
-           " messages: " + printable(cut_to_code_points(why, 200)));
+  const std::string reason = printable(cut_to_code_points(why, 200));
+  // A flood of connections from one address leaves a bounded number of these lines and
+  // one count per reason.
+  log_client(why == kOverBudget ? LogLevel::warning : LogLevel::info, address_, "connections", "closed: " + reason,
+             "connection " + session_.peer + " closed after " + std::to_string(lasted.count() / 1000) + "." +
+                 std::to_string(lasted.count() % 1000 / 100) + " s, " + std::to_string(messages_in_) +
+                 " messages: " + reason);
   asio::error_code ignored;
   socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket_.close(ignored);

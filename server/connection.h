@@ -1,8 +1,9 @@
 // One client connection: reads packets through a size-limited PacketStream, hands
 // each message to the service and writes the replies in order. A bad frame, an
 // unexpected message, a client that stops reading, one that leaves a packet
-// unfinished past the packet timeout or stays silent past the idle timeout closes
-// this connection only. Each connection leaves one log line, when it ends.
+// unfinished past the packet timeout, stays silent past the idle timeout or makes
+// the server spend more than its address's time budget closes this connection only. Each
+// connection leaves one log line, when it ends.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "proto/codec/PacketStream.h"
 #include "server/game_service.h"
+#include "server/time_budget.h"
 
 namespace server {
 
@@ -23,8 +25,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
  public:
   using Closed = std::function<void(Connection&)>;
 
+  /// `budget` is the server time of the client's address, shared by its connections.
   Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service, const ServerSettings& settings,
-             Closed on_closed);
+             std::shared_ptr<TimeBudget> budget, Closed on_closed);
 
   /// Starts reading and the idle watch; call once, on the server's thread.
   void start();
@@ -53,6 +56,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Clock::time_point deadline_;
   std::optional<Clock::time_point> packet_deadline_;
   std::size_t messages_in_ = 0;
+  std::shared_ptr<TimeBudget> budget_;
   std::string address_;
   Session session_;
   GameService& service_;

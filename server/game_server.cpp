@@ -57,13 +57,16 @@ void GameServer::admit(tcp::socket socket) {
   const std::string address = remote.address().to_string();
   const std::string peer = address + ":" + std::to_string(remote.port());
   if (connections_.size() >= settings_.max_connections || per_address_[address] >= settings_.max_connections_per_address) {
-    log_warning("refusing " + peer + ": too many connections");
+    log_client(LogLevel::warning, address, "connections", "refused: too many connections",
+               "refusing " + peer + ": too many connections");
     if (per_address_[address] == 0) per_address_.erase(address);
     socket.close(ec);
     return;
   }
   socket.set_option(tcp::no_delay(true), ec);
-  auto connection = std::make_shared<Connection>(std::move(socket), peer, service_, settings_,
+  auto& budget = budgets_[address];
+  if (!budget) budget = std::make_shared<TimeBudget>(settings_.cpu_budget, settings_.cpu_budget_window, Clock::now());
+  auto connection = std::make_shared<Connection>(std::move(socket), peer, service_, settings_, budget,
                                                  [this](Connection& c) { forget(c); });
   connections_.emplace(connection.get(), connection);
   ++per_address_[address];
@@ -92,6 +95,14 @@ void GameServer::poll_notices() {
   notice_timer_.expires_after(settings_.notice_poll_interval);
   notice_timer_.async_wait([this](const asio::error_code& ec) {
     if (ec || stopping_) return;
+    // The counts of client lines held back are written once their window is over.
+    flush_client_log();
+    // An address without connections is forgotten once its spent time has worn off.
+    const Clock::time_point now = Clock::now();
+    for (auto it = budgets_.begin(); it != budgets_.end();) {
+      if (it->second.use_count() == 1 && it->second->idle(now)) it = budgets_.erase(it);
+      else ++it;
+    }
     try {
       for (const Notice& n : storage_.notices_after(last_notice_)) {
         last_notice_ = n.id;
@@ -118,6 +129,8 @@ void GameServer::shutdown() {
   for (const auto& c : all) c->close("server stopping");
   connections_.clear();
   per_address_.clear();
+  budgets_.clear();
+  flush_client_log(true);
 }
 
 }  // namespace server

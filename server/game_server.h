@@ -13,6 +13,7 @@
 #include "server/game_service.h"
 #include "server/settings.h"
 #include "server/storage.h"
+#include "server/time_budget.h"
 
 namespace server {
 
@@ -51,6 +52,9 @@ class GameServer {
   bool stopping_ = false;
   std::map<Connection*, std::shared_ptr<Connection>> connections_;
   std::map<std::string, std::size_t> per_address_;
+  /// The server time of each client address, kept while it has connections or time
+  /// spent that has not worn off yet.
+  std::map<std::string, std::shared_ptr<TimeBudget>> budgets_;
 };
 
 }  // namespace server

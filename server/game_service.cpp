@@ -42,6 +42,16 @@ bool in_page(const std::vector<Dto::排行榜基础数据>& page, int32_t id) {
   return false;
 }
 
+const std::string& client_address(const Session& session) {
+  return session.address.empty() ? session.peer : session.address;
+}
+
+/// "record from 1.2.3.4:5 refused: …", rate-limited per address under `what`.
+void client_warning(const Session& session, std::string_view what, std::string_view subject, const std::string& outcome) {
+  log_client(LogLevel::warning, client_address(session), what, outcome,
+             std::string(subject) + " from " + session.peer + " " + outcome);
+}
+
 }  // namespace
 
 GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg, Clock::time_point now) {
@@ -51,7 +61,7 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
     if (msg.OpCode == codes::kGame) {
       switch (msg.SubCode) {
         case codes::kHello: hello(out, msg); return out;
-        case codes::kPage: page(session.peer, out, msg); return out;
+        case codes::kPage: page(session, out, msg); return out;
         case codes::kSubmit: submit(session, out, msg, now); return out;
         case codes::kFullRecord: full_record(out, msg); return out;
         case codes::kFeedback: feedback(session, msg, now); return out;
@@ -76,8 +86,9 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
     }
     return out;
   }
-  log_warning("closing " + session.peer + ": unexpected message (" + std::to_string(msg.OpCode) + ", " +
-              std::to_string(msg.SubCode) + ")");
+  log_client(LogLevel::warning, client_address(session), "connections", "closed: unexpected message",
+             "closing " + session.peer + ": unexpected message (" + std::to_string(msg.OpCode) + ", " +
+                 std::to_string(msg.SubCode) + ")");
   out.keep = false;
   return out;
 }
@@ -89,30 +100,31 @@ void GameService::hello(Outcome& out, const SocketMsg& msg) {
       game_reply(codes::kLatestVersion, Dto::游戏信息{storage_.setting(kLatestVersionKey).value_or(client_version(msg))}));
 }
 
-void GameService::page(const std::string& peer, Outcome& out, const SocketMsg& msg) {
+void GameService::page(const Session& session, Outcome& out, const SocketMsg& msg) {
   Protocol::RecordArray<Dto::排行榜基础数据> entries;
   const auto key = page_key(msg);
   if (key && key->first >= 0 && key->first <= limits::kLastMode && key->second >= 0)
     for (auto& e : storage_.page(key->first, key->second, kPageSize, 0))
       entries.push_back(std::make_shared<Dto::排行榜基础数据>(std::move(e)));
-  else log_warning("page request from " + peer + " answered empty: " + (key ? "no such mode or vehicle" : "not a page request"));
+  else client_warning(session, "page requests", "page request",
+                      std::string("answered empty: ") + (key ? "no such mode or vehicle" : "not a page request"));
   out.replies.push_back(game_reply(codes::kPage, std::move(entries)));
 }
 
 void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now) {
   const auto* record = Protocol::payload_as<Dto::排行榜玩家战绩>(msg.Value);
   if (!record) {
-    log_warning("record from " + session.peer + " refused: not a record");
+    client_warning(session, "records", "record", "refused: not a record");
     out.replies.push_back(game_reply(codes::kSubmit));
     return;
   }
   if (auto why = check_submission(*record)) {
-    log_warning("record from " + session.peer + " refused: " + *why);
+    client_warning(session, "records", "record", "refused: " + *why);
     out.replies.push_back(game_reply(codes::kSubmit));
     return;
   }
   if (session.last_ranked_submission && now - *session.last_ranked_submission < settings_.submission_interval) {
-    log_warning("record from " + session.peer + " refused: too soon after the last one");
+    client_warning(session, "records", "record", "refused: too soon after the last one");
     out.replies.push_back(game_reply(codes::kSubmit));
     return;
   }
@@ -140,13 +152,13 @@ void GameService::full_record(Outcome& out, const SocketMsg& msg) {
 void GameService::feedback(Session& session, const SocketMsg& msg, Clock::time_point now) {
   const auto* fb = Protocol::payload_as<Dto::反馈数据>(msg.Value);
   if (!fb) {
-    log_warning("feedback from " + session.peer + " ignored: not a feedback record");
+    client_warning(session, "feedback messages", "feedback", "ignored: not a feedback record");
     return;
   }
   while (!session.recent_feedback.empty() && now - session.recent_feedback.front() >= std::chrono::minutes(1))
     session.recent_feedback.pop_front();
   if (session.recent_feedback.size() >= static_cast<std::size_t>(settings_.feedback_per_minute)) {
-    log_warning("feedback from " + session.peer + " dropped: too many in a minute");
+    client_warning(session, "feedback messages", "feedback", "dropped: too many in a minute");
     return;
   }
   session.recent_feedback.push_back(now);

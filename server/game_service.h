@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 struct Session {
   /// For the log: the peer's address and port.
   std::string peer;
+  /// The peer's address alone: the log's lines about one address are rate-limited.
+  std::string address;
   std::optional<Clock::time_point> last_ranked_submission;
   std::deque<Clock::time_point> recent_feedback;
 };
@@ -57,7 +59,7 @@ class GameService {
 
  private:
   void hello(Outcome& out, const 客户端::SocketMsg& msg);
-  void page(const std::string& peer, Outcome& out, const 客户端::SocketMsg& msg);
+  void page(const Session& session, Outcome& out, const 客户端::SocketMsg& msg);
   void submit(Session& session, Outcome& out, const 客户端::SocketMsg& msg, Clock::time_point now);
   void full_record(Outcome& out, const 客户端::SocketMsg& msg);
   void feedback(Session& session, const 客户端::SocketMsg& msg, Clock::time_point now);

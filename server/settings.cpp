@@ -58,6 +58,12 @@ const std::map<std::string, Key>& keys() {
                           }}},
       {"db", {"database file (default $XDG_DATA_HOME/steelswarm/server.db)",
               [](ServerSettings& s, const std::string& v) { return !v.empty() && (s.database = v, true); }}},
+      {"durable", {"true: a record is on the disk before it is acknowledged, even across a power cut (default false)",
+                   [](ServerSettings& s, const std::string& v) {
+                     if (v != "true" && v != "false") return false;
+                     s.durable = v == "true";
+                     return true;
+                   }}},
       {"idle_timeout", {"seconds without a complete message before a connection is closed (default 120)",
                         [](ServerSettings& s, const std::string& v) {
                           return parse_seconds(v, s.idle_timeout) && s.idle_timeout.count() > 0;
@@ -78,6 +84,10 @@ const std::map<std::string, Key>& keys() {
                                 int64_t n;
                                 return parse_int(v, 1024, int64_t{1} << 30, n) && (s.max_pending_output = n, true);
                               }}},
+      {"cpu_budget", {"seconds of server time the connections of one address may use within any 10 s (default 0.5)",
+                      [](ServerSettings& s, const std::string& v) {
+                        return parse_seconds(v, s.cpu_budget) && s.cpu_budget.count() > 0;
+                      }}},
       {"submission_interval", {"seconds between two ranked submissions of one connection (default 10)",
                                [](ServerSettings& s, const std::string& v) {
                                  return parse_seconds(v, s.submission_interval);

@@ -18,6 +18,9 @@ struct ServerSettings {
   uint16_t port = 6666;
   /// The database file; empty means the default location (default_database_path).
   std::string database;
+  /// Every committed record survives a power cut (SQLite synchronous = FULL); without
+  /// it a commit survives a crash of the server but a power cut may take the last ones.
+  bool durable = false;
 
   /// A connection that completes no message for this long is closed (clients ping every 30 s).
   Millis idle_timeout{120'000};
@@ -28,6 +31,12 @@ struct ServerSettings {
   std::size_t max_connections_per_address = 32;
   /// Replies waiting for a client that does not read; beyond this the connection is closed.
   std::size_t max_pending_output = 1 << 20;
+
+  /// Server time (the thread's CPU time spent reading and answering) the connections of
+  /// one address may use together within any cpu_budget_window; the connection that goes
+  /// over is closed. Normal play costs well under a millisecond per request.
+  Millis cpu_budget{500};
+  Millis cpu_budget_window{10'000};
 
   /// One accepted submission per connection per interval; sooner ones are not ranked.
   Millis submission_interval{10'000};

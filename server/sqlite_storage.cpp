@@ -1,6 +1,10 @@
 #include "server/sqlite_storage.h"
 
 #include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +18,25 @@ namespace {
 
 constexpr const char* kEntryColumns = "id, name, score, play_time, vehicle, platform, mode";
 
+void sync_folder(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+/// Creates the database's missing folders; each new one is synced into its parent, so
+/// that a power cut cannot lose the folder with the database in it.
 std::string make_parent(const std::string& path) {
   const std::filesystem::path p(path);
-  if (p.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(p.parent_path(), ec);
+  std::vector<std::filesystem::path> missing;
+  std::error_code ec;
+  for (auto dir = p.parent_path(); !dir.empty() && !std::filesystem::exists(dir, ec); dir = dir.parent_path()) {
+    missing.push_back(dir);
+    if (dir == dir.parent_path()) break;
   }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (std::filesystem::create_directory(*it, ec)) sync_folder(it->parent_path());
   return path;
 }
 
@@ -106,10 +123,10 @@ std::string SqliteStorage::page_query(bool all_vehicles) {
                          "ORDER BY score DESC, play_time ASC, id ASC LIMIT ?3 OFFSET ?4");
 }
 
-SqliteStorage::SqliteStorage(const std::string& path) : db_(make_parent(path)) {
+SqliteStorage::SqliteStorage(const std::string& path, bool durable) : db_(make_parent(path)) {
   sqlite3_busy_timeout(db_.get(), 2000);
   db_.exec("PRAGMA journal_mode = WAL");
-  db_.exec("PRAGMA synchronous = NORMAL");
+  db_.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
   db_.exec("PRAGMA foreign_keys = ON");
   upgrade_schema(db_);
   q_ = std::make_unique<Statements>(db_);

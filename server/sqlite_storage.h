@@ -13,7 +13,9 @@ class SqliteStorage final : public Storage {
  public:
   /// Opens or creates the file (and its folder) and brings its layout up to date;
   /// throws StorageError on failure.
-  explicit SqliteStorage(const std::string& path);
+  /// `durable` syncs every commit to the disk (synchronous = FULL); otherwise WAL
+  /// commits are synced at checkpoints (NORMAL): safe from a crash, not a power cut.
+  explicit SqliteStorage(const std::string& path, bool durable = false);
   ~SqliteStorage() override;
 
   std::optional<std::string> setting(std::string_view key) override;

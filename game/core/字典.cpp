@@ -144,8 +144,11 @@ void 字典::加载宝箱() {
 }
 
 void 字典::读取文件记录() {
-  for (int id : 机型参数类::读取战机解锁文档())
+  for (int id : 机型参数类::读取战机解锁文档()) {
     if (机型参数类* v = 机型.find(id)) v->解锁 = true;
+    // A vehicle of another version: its unlock is written back as it was.
+    else 机型参数类::未识别条目.push_back(id);
+  }
 }
 
 bool 字典::配置道具(配件类 val) {

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@ namespace {
 
 fs::path g_数据目录覆盖;
 unsigned long long g_临时序号 = 0;
+std::function<void(const fs::path&)> g_同步观察;
 
 std::string 错误文本(int err) { return std::string(std::strerror(err)); }
 
@@ -44,6 +47,7 @@ bool 全部写出(int fd, const char* p, size_t n, int& err) {
 
 // Makes a finished rename durable: sync the folder entry itself.
 void 同步文件夹(const fs::path& dir) {
+  if (g_同步观察) g_同步观察(dir);
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -79,6 +83,25 @@ namespace 文件保存与读取_内部 {
 
 std::string 路径文本(const fs::path& path) { return path.generic_string(); }
 
+void 设置同步观察(std::function<void(const fs::path&)> 观察) { g_同步观察 = std::move(观察); }
+
+std::string 创建文件夹(const fs::path& dir) {
+  std::error_code ec;
+  if (dir.empty() || fs::is_directory(dir, ec)) return {};
+  // The missing folders, outermost first.
+  std::vector<fs::path> 缺少;
+  for (fs::path p = dir; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+    缺少.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = 缺少.rbegin(); it != 缺少.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0755) != 0 && errno != EEXIST) return 错误文本(errno);
+    同步文件夹(it->has_parent_path() ? it->parent_path() : fs::path("."));
+  }
+  if (!fs::is_directory(dir, ec)) return "不是文件夹";
+  return {};
+}
+
 std::string 读取全部(const fs::path& path, std::string& out) {
   out.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -107,9 +130,7 @@ std::string 读取全部(const fs::path& path, std::string& out) {
 
 std::string 原子写入(const fs::path& path, const std::string& bytes) {
   const fs::path dir = path.parent_path();
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return "无法创建文件夹: " + ec.message();
+  if (std::string why = 创建文件夹(dir); !why.empty()) return "无法创建文件夹: " + why;
 
   const std::string 目标文件名 = path.filename().string();
   fs::path tmp;
@@ -203,8 +224,8 @@ std::optional<std::string> 文件保存与读取::读取(const std::string& 文�
   auto path = 检查路径(文件夹, 文件名称, "文件读取失败");
   if (!path) return std::nullopt;
   std::error_code ec;
-  fs::create_directories(path->parent_path(), ec);
-  if (ec) eng::log_warning("无法创建文件夹: " + 文件保存与读取_内部::路径文本(path->parent_path()) + " " + ec.message());
+  if (std::string why = 文件保存与读取_内部::创建文件夹(path->parent_path()); !why.empty())
+    eng::log_warning("无法创建文件夹: " + 文件保存与读取_内部::路径文本(path->parent_path()) + " " + why);
   if (!fs::exists(*path, ec)) {
     eng::log_info("文件不存在");
     return std::nullopt;

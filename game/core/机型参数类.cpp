@@ -84,6 +84,7 @@ bool 机型参数类::保存战机() {
   解锁记录 记录;
   for (const auto& [id, v] : 字典::机型)
     if (v.解锁) 记录.ID组.push_back(id);
+  记录.其他条目 = 未识别条目;
   return 工具::保存数据(记录, 存档文件夹, 存档名称);
 }
 
@@ -114,6 +115,7 @@ std::optional<int> 整数值(const nlohmann::ordered_json& e) {
 
 std::vector<int> 机型参数类::读取战机解锁文档() {
   std::vector<int> out;
+  未识别条目.clear();
   std::optional<std::string> text = 文件保存与读取::读取(存档文件夹, 存档名称);
   if (!text || 只有空白(*text)) return out;
   nlohmann::ordered_json j = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -128,10 +130,11 @@ std::vector<int> 机型参数类::读取战机解锁文档() {
     std::optional<int> id = 整数值(e);
     if (!id) {
       有无效项 = true;
+      未识别条目.push_back(e);
       continue;
     }
     if (std::find(out.begin(), out.end(), *id) == out.end()) out.push_back(*id);
   }
-  if (有无效项) eng::log_warning("战机解锁记录中有无效的项,已忽略");
+  if (有无效项) eng::log_warning("战机解锁记录中有无效的项,已保留原样");
   return out;
 }

@@ -1,5 +1,7 @@
 // The vehicle record, the unlock state of the vehicles and its device file
-// "Save"/"zj" (a JSON array of the unlocked vehicle IDs, in table order).
+// "Save"/"zj" (a JSON array of the unlocked vehicle IDs, in table order). Entries
+// this version does not know (no whole number, or a vehicle not in its table)
+// are kept and written back after the known ones.
 #pragma once
 #include <string>
 #include <vector>
@@ -46,16 +48,25 @@ class 机型参数类 {
 
   /// Unlocks a vehicle of the table and saves the unlock file; unknown IDs change nothing.
   static void 解锁机型(int ID);
-  /// Writes the IDs of every unlocked vehicle, in table order, to "Save"/"zj".
+  /// The file's entries that are no vehicle of the table: first those that are no whole
+  /// number, then the IDs the table does not hold.
+  static inline std::vector<nlohmann::ordered_json> 未识别条目;
+
+  /// Writes the IDs of every unlocked vehicle, in table order, to "Save"/"zj", then
+  /// the entries of 未识别条目.
   static bool 保存战机();
   /// The IDs stored in "Save"/"zj", without repeats. A missing or empty file
   /// gives none; a file that is no JSON array is set aside and gives none;
-  /// entries that are not whole numbers are skipped.
+  /// entries that are not whole numbers are skipped and go to 未识别条目.
   static std::vector<int> 读取战机解锁文档();
 
   /// The unlock file's content: an array of vehicle IDs.
   struct 解锁记录 {
     std::vector<int> ID组;
-    friend void to_json(nlohmann::ordered_json& j, const 解锁记录& r) { j = r.ID组; }
+    std::vector<nlohmann::ordered_json> 其他条目;
+    friend void to_json(nlohmann::ordered_json& j, const 解锁记录& r) {
+      j = r.ID组;
+      for (const auto& e : r.其他条目) j.push_back(e);
+    }
   };
 };

@@ -10,6 +10,7 @@
 #include "game/core/附加设置.h"
 #include "game/core/物品缓存.h"
 #include "game/core/表现端口.h"
+#include "game/core/机型参数类.h"
 #include "game/core/道具解锁.h"
 
 void 登记核心重置() {
@@ -28,6 +29,7 @@ void 登记核心重置() {
   // The catalogue is loaded once at boot and kept by every run.
   运行重置::登记("字典", [] {
     字典::清空();
+    机型参数类::未识别条目.clear();
     字典::能量消耗查询 = nullptr;
     字典::脚本.reset();
   });
@@ -36,7 +38,10 @@ void 登记核心重置() {
   运行重置::登记("生物列表", [] { 生物列表::脚本.reset(); });
   运行重置::登记("物品缓存", [] { 物品缓存::普通缓存组.clear(); });
   // What the player unlocked is saved data: loaded at boot, kept by every run.
-  运行重置::登记("道具解锁", [] { 道具解锁::已解锁道具.clear(); });
+  运行重置::登记("道具解锁", [] {
+    道具解锁::已解锁道具.clear();
+    道具解锁::未识别条目.clear();
+  });
   // A fresh process shows nothing until the interface installs its port.
   运行重置::登记("表现端口", [] { 表现::安装(nullptr); });
 }

@@ -1,6 +1,8 @@
 #include "game/network/个人战绩类.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -73,6 +75,9 @@ void to_json(json& j, const 个人战绩类& r) {
   j["困难"] = r.困难;
   j["威胁"] = r.威胁;
   j["游戏模式"] = r.游戏模式;
+  if (r.其他字段.is_object())
+    for (auto it = r.其他字段.begin(); it != r.其他字段.end(); ++it)
+      if (!j.contains(it.key())) j[it.key()] = it.value();
 }
 
 void from_json(const json& j, 个人战绩类& r) {
@@ -92,6 +97,10 @@ void from_json(const json& j, 个人战绩类& r) {
   r.困难 = 取整数(j, "困难");
   r.威胁 = 取整数(j, "威胁");
   r.游戏模式 = 取文本(j, "游戏模式");
+  static const char* const 已知[] = {"分数", "版本", "游戏时间", "被动道具", "武器", "僚机武器",
+                                     "平台", "载具", "材料", "困难", "威胁", "游戏模式"};
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (std::find(std::begin(已知), std::end(已知), it.key()) == std::end(已知)) r.其他字段[it.key()] = it.value();
 }
 
 std::string 个人战绩类::游戏时间文本(float 秒) {
@@ -188,6 +197,7 @@ bool 个人战绩类::读取_个人战绩() {
   const bool 存在 = path && fs::exists(*path, ec);
   if (!text && !存在) {
     // Missing: nothing earlier to keep.
+    未识别条目.clear();
     个人战绩类::已读取 = true;
     return true;
   }
@@ -195,21 +205,32 @@ bool 个人战绩类::读取_个人战绩() {
     json j = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!j.is_discarded() && (j.is_array() || j.is_null())) {
       std::vector<个人战绩类> 记录;
+      未识别条目.clear();
       if (j.is_array())
-        for (const auto& e : j)
+        for (const auto& e : j) {
           if (e.is_object()) 记录.push_back(e.get<个人战绩类>());
+          else 未识别条目.emplace_back(记录.size(), e);
+        }
       return 采用(std::move(记录));
     }
     eng::log_warning("个人战绩文件无法解析:(" + 存档文件夹 + "/" + 存档名称 + " )");
   }
   // Unreadable: keep it aside; a new list starts after it.
-  if (文件保存与读取::移开损坏文件(存档文件夹, 存档名称)) return 采用({});
+  if (文件保存与读取::移开损坏文件(存档文件夹, 存档名称)) {
+    未识别条目.clear();
+    return 采用({});
+  }
   return false;
 }
 
 bool 个人战绩类::写入本地(const std::vector<个人战绩类>& 记录) {
   json j = json::array();
-  for (const auto& r : 记录) j.push_back(r);
+  auto 条目 = 未识别条目.begin();
+  for (std::size_t i = 0; i <= 记录.size(); ++i) {
+    for (; 条目 != 未识别条目.end() && 条目->first <= i; ++条目) j.push_back(条目->second);
+    if (i < 记录.size()) j.push_back(记录[i]);
+  }
+  for (; 条目 != 未识别条目.end(); ++条目) j.push_back(条目->second);
   return 工具::保存JSON(j, 存档文件夹, 存档名称);
 }
 

@@ -1,9 +1,12 @@
 // The personal record of one run, kept on the device in "Save"/"个人战绩" as a
 // JSON array of these objects (oldest first). The list only grows: every
 // finished run appends one record, and earlier records are never dropped: a
-// file that cannot be read is moved aside before anything new is written.
+// file that cannot be read is moved aside before anything new is written, and
+// what this version does not understand (entries that are no record, keys a
+// later version added) is written back as it was found.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +43,9 @@ class 个人战绩类 {
   int 威胁 = 0;
   /// The mode's name, e.g. "无尽模式".
   std::string 游戏模式;
+  /// Members of the stored object this version does not know, in file order; written
+  /// back after the known ones. Null when there are none.
+  nlohmann::ordered_json 其他字段;
 
   bool operator==(const 个人战绩类&) const = default;
 
@@ -52,6 +58,9 @@ class 个人战绩类 {
   static std::vector<个人战绩类> 战绩;
   /// The file was read (or found missing, or moved aside) in this launch.
   static inline bool 已读取 = false;
+  /// Entries of the file that are no record (a number, a text of an older form …), each
+  /// with the number of records before it there; every write puts them back in place.
+  static inline std::vector<std::pair<std::size_t, nlohmann::ordered_json>> 未识别条目;
 
   /// "hh:mm:s": hours and minutes with two digits, seconds truncated without a leading zero
   /// (3725.4 s gives "01:02:5").
@@ -73,7 +82,8 @@ class 个人战绩类 {
   /// before the first successful read stay after those of the file. False when the file
   /// exists but could be neither read nor moved aside: nothing may be written over it then.
   static bool 读取_个人战绩();
-  /// Writes the records as a JSON array, replacing the file through a temporary file.
+  /// Writes the records as a JSON array, replacing the file through a temporary file;
+  /// the file's entries that are no record go back between them where they were.
   static bool 写入本地(const std::vector<个人战绩类>& 记录);
   /// Writes the current list over the file.
   static bool 重写_个人战绩();

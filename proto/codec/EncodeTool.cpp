@@ -54,12 +54,12 @@ Bytes EncodeTool::EncodeMsg(const SocketMsg& msg) {
   return out;
 }
 
-Protocol::Result<SocketMsg> EncodeTool::DecodeMsg(std::span<const uint8_t> body) {
+Protocol::Result<SocketMsg> EncodeTool::DecodeMsg(std::span<const uint8_t> body, std::size_t max_body) {
   using R = Protocol::Result<SocketMsg>;
   if (body.size() < 8) return R::fail("message body shorter than 8 bytes");
   SocketMsg msg(get_i32(body), get_i32(body.subspan(4)));
   if (body.size() > 8) {
-    auto value = DecodeObj(body.subspan(8));
+    auto value = DecodeObj(body.subspan(8), max_body);
     if (!value) return R::fail(std::move(value.error));
     msg.Value = std::move(*value.value);
   }
@@ -68,8 +68,8 @@ Protocol::Result<SocketMsg> EncodeTool::DecodeMsg(std::span<const uint8_t> body)
 
 Bytes EncodeTool::EncodeObj(const Protocol::Payload& value) { return Protocol::Nrbf::write(value); }
 
-Protocol::Result<Protocol::Payload> EncodeTool::DecodeObj(std::span<const uint8_t> bytes) {
-  return Protocol::Nrbf::read(bytes);
+Protocol::Result<Protocol::Payload> EncodeTool::DecodeObj(std::span<const uint8_t> bytes, std::size_t max_body) {
+  return Protocol::Nrbf::read(bytes, max_body);
 }
 
 }  // namespace 客户端

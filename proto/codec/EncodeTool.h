@@ -31,12 +31,14 @@ class EncodeTool {
   /// OpCode and SubCode, then the payload when there is one (it runs to the end).
   static Bytes EncodeMsg(const SocketMsg& msg);
   /// The message in one body; bodies under 8 bytes and bad payloads are errors.
-  static Protocol::Result<SocketMsg> DecodeMsg(std::span<const uint8_t> body);
+  /// `max_body` is the largest body this side accepts (0: none known); it bounds what
+  /// the payload may expand to.
+  static Protocol::Result<SocketMsg> DecodeMsg(std::span<const uint8_t> body, std::size_t max_body = 0);
 
   /// The payload stream of one record or array (MS-NRBF, as a standard writer makes it).
   static Bytes EncodeObj(const Protocol::Payload& value);
   /// The record or array in a payload stream; anything else is an error.
-  static Protocol::Result<Protocol::Payload> DecodeObj(std::span<const uint8_t> bytes);
+  static Protocol::Result<Protocol::Payload> DecodeObj(std::span<const uint8_t> bytes, std::size_t max_body = 0);
 };
 
 }  // namespace 客户端

@@ -38,5 +38,18 @@ inline constexpr int MaxDepth = 16;
 /// so that shared strings and arrays cannot blow a small payload up.
 inline constexpr std::size_t MaxDecodedBase = std::size_t{16} << 20;
 inline constexpr std::size_t MaxDecodedPerInputByte = 16;
+/// Where the reader knows the largest body its side accepts, the allowance is also at
+/// most this multiple of that limit: a peer held to small bodies cannot make the reader
+/// build megabytes out of one of them.
+inline constexpr std::size_t MaxDecodedPerBodyByte = 8;
+
+/// The bytes the records decoded from `input_size` bytes may occupy, for a side that
+/// accepts bodies of at most `max_body` bytes (0: no such limit).
+constexpr std::size_t decoded_allowance(std::size_t input_size, std::size_t max_body) {
+  const std::size_t open = MaxDecodedBase + MaxDecodedPerInputByte * input_size;
+  if (max_body == 0) return open;
+  const std::size_t capped = MaxDecodedPerBodyByte * max_body;
+  return capped < open ? capped : open;
+}
 
 }  // namespace Protocol::Nrbf

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <type_traits>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "proto/codec/NrbfFormat.h"
 #include "proto/codec/NrbfParser.h"
@@ -15,12 +17,13 @@ using Dto::DateTime;
 /// Turns the parsed objects into records, starting at the root. A reference must
 /// lead to an object of the kind its member declares (a record of a derived class
 /// is accepted where its base is declared). A record referred to from several places
-/// is built once and shared; strings and arrays are copied into each place, against
-/// a byte allowance.
+/// is built once and shared. A record array referred to from several places is also
+/// built once: every further place gets a copy of its element pointers, so the records
+/// under it are never walked again. Strings and arrays are copied into each place,
+/// against a byte allowance.
 class Builder {
  public:
-  Builder(const Stream& stream, std::size_t input_size)
-      : stream_(stream), allowance_(MaxDecodedBase + MaxDecodedPerInputByte * input_size) {}
+  Builder(const Stream& stream, std::size_t allowance) : stream_(stream), allowance_(allowance) {}
 
   Result<Payload> run() {
     const Object& root = stream_.objects.at(stream_.root_id);
@@ -54,6 +57,8 @@ class Builder {
   std::string error_;
   /// Records built so far, by id, each as its own class.
   std::unordered_map<int32_t, std::shared_ptr<void>> built_;
+  /// Record arrays built so far, by id and the element class they are held as.
+  std::map<std::pair<int32_t, std::size_t>, std::shared_ptr<void>> built_arrays_;
 
   bool ok() const { return error_.empty(); }
   void fail(std::string why) {
@@ -131,13 +136,22 @@ class Builder {
     if (v.kind == Value::Kind::Null) return;
     const Object* a = target(v, Object::Kind::RecordArray, "an array of records");
     if (!a) return;
+    const auto key = std::make_pair(static_cast<int32_t>(v.number), record_index<R>);
+    if (const auto done = built_arrays_.find(key); done != built_arrays_.end()) {
+      const auto& elements = *std::static_pointer_cast<RecordArray<R>>(done->second);
+      if (spend(elements.size() * sizeof(std::shared_ptr<R>))) out = elements;
+      return;
+    }
     // An array of a derived class may stand where an array of its base is declared.
     bool fits = false;
     with_record(a->record, [&]<class E>() {
       if constexpr (std::is_base_of_v<R, E>) {
         fits = true;
-        RecordArray<R> elements;
-        if (array_of<R, E>(*a, elements, depth + 1)) out = std::move(elements);
+        auto elements = std::make_shared<RecordArray<R>>();
+        if (array_of<R, E>(*a, *elements, depth + 1)) {
+          out = *elements;
+          built_arrays_.emplace(key, std::move(elements));
+        }
       }
     });
     if (!fits) fail("array of " + std::string(record_name(a->record)) + " where another array is declared");
@@ -176,10 +190,10 @@ class Builder {
 
 }  // namespace
 
-Result<Payload> read(std::span<const uint8_t> bytes) {
+Result<Payload> read(std::span<const uint8_t> bytes, std::size_t max_body) {
   Result<Stream> stream = parse(bytes);
   if (!stream) return Result<Payload>::fail(std::move(stream.error));
-  return Builder(*stream.value, bytes.size()).run();
+  return Builder(*stream.value, decoded_allowance(bytes.size(), max_body)).run();
 }
 
 }  // namespace Protocol::Nrbf

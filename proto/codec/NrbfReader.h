@@ -10,6 +10,8 @@
 namespace Protocol::Nrbf {
 
 /// The root object of one complete stream that fills the bytes exactly, or why not.
-Result<Payload> read(std::span<const uint8_t> bytes);
+/// `max_body` is the largest body the reading side accepts (0: none known); it bounds
+/// what the records may expand to (decoded_allowance).
+Result<Payload> read(std::span<const uint8_t> bytes, std::size_t max_body = 0);
 
 }  // namespace Protocol::Nrbf

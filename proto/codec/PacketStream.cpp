@@ -19,7 +19,7 @@ PacketStream::Received PacketStream::Feed(std::span<const uint8_t> bytes) {
     // Checked against the limit first, so 4 + length stays small.
     const std::size_t end = 4 + static_cast<std::size_t>(length);
     if (rest.size() < end) break;
-    auto msg = EncodeTool::DecodeMsg(rest.subspan(4, end - 4));
+    auto msg = EncodeTool::DecodeMsg(rest.subspan(4, end - 4), static_cast<std::size_t>(max_body_));
     if (!msg) {
       error_ = std::move(msg.error);
       break;

@@ -21,8 +21,10 @@ struct RunResult {
   std::string out;
 };
 
+/// Runs the game off-line: without --offline it would dial the default server
+/// address, where a developer's own server may be running.
 RunResult run(const std::string& args) {
-  std::string cmd = std::string(STEELSWARM_BIN) + " " + args + " 2>/dev/null";
+  std::string cmd = std::string(STEELSWARM_BIN) + " --offline " + args + " 2>/dev/null";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

@@ -122,3 +122,64 @@ TEST(Hostile, ConnectionCapsRefuseTheSurplusOnly) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST(Hostile, AConnectionOverItsServerTimeBudgetIsClosedAlone) {
+  // With no time to spend, the first request already goes over the budget; the
+  // default budget serves the same requests on and on.
+  TempDir dir;
+  server::ServerSettings strict = test_settings(dir.file("server.db"));
+  strict.cpu_budget = server::Millis(0);
+  RunningServer tight(strict);
+  TestClient greedy(tight.port());
+  greedy.send(SocketMsg(2, 1009));
+  EXPECT_TRUE(greedy.closed_by_server());
+
+  RunningServer normal(test_settings(dir.file("normal.db")));
+  TestClient player(normal.port());
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(served(player)) << i;
+}
+
+}  // namespace
+}  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST(Hostile, ReconnectingBuysNoNewServerTime) {
+  // A budget a few hundred requests use up: the connection that spends it is closed,
+  // and a new connection from the same address finds it spent.
+  TempDir dir;
+  server::ServerSettings settings = test_settings(dir.file("server.db"));
+  settings.cpu_budget = server::Millis(1);
+  RunningServer server(settings);
+  TestClient first(server.port());
+  Bytes burst;
+  for (int i = 0; i < 3'000; ++i) {
+    const Bytes one = EncodeTool::EncodePacket(EncodeTool::EncodeMsg(SocketMsg(2, 1009)));
+    burst.insert(burst.end(), one.begin(), one.end());
+  }
+  first.send_raw(burst);
+  EXPECT_TRUE(first.closed_by_server());
+  TestClient second(server.port());
+  second.send(SocketMsg(2, 1009));
+  EXPECT_TRUE(second.closed_by_server());
+}
+
+TEST(TimeBudget, SpentTimeWearsOffAtTheBudgetsRate) {
+  using std::chrono::milliseconds;
+  const auto t0 = server::Clock::now();
+  server::TimeBudget budget(milliseconds(500), milliseconds(10'000), t0);
+  EXPECT_TRUE(budget.charge(milliseconds(400), t0));
+  EXPECT_FALSE(budget.charge(milliseconds(200), t0)) << "600 ms spent of 500";
+  // 2 s later 100 ms have worn off: 500 spent, within the budget again.
+  EXPECT_TRUE(budget.charge(milliseconds(0), t0 + milliseconds(2'000)));
+  EXPECT_FALSE(budget.idle(t0 + milliseconds(2'000)));
+  EXPECT_TRUE(budget.idle(t0 + milliseconds(12'000)));
+  EXPECT_TRUE(budget.charge(milliseconds(500), t0 + milliseconds(12'000)));
+}
+
+}  // namespace
+}  // namespace server_test

@@ -64,5 +64,15 @@ TEST(ListenAddress, ConfigFileSetsListenAndPacketTimeout) {
   }
 }
 
+TEST(ListenAddress, TheServerTimeBudgetIsSetInSecondsAndNeverNone) {
+  server::ServerSettings s;
+  std::string error;
+  EXPECT_EQ(s.cpu_budget, std::chrono::milliseconds(500));
+  ASSERT_TRUE(server::apply_setting(s, "cpu_budget", "1.5", error)) << error;
+  EXPECT_EQ(s.cpu_budget, std::chrono::milliseconds(1500));
+  // No budget at all would close every connection at its first request.
+  for (const char* bad : {"0", "-1", "lots"}) EXPECT_FALSE(server::apply_setting(s, "cpu_budget", bad, error)) << bad;
+}
+
 }  // namespace
 }  // namespace server_test

@@ -118,3 +118,38 @@ TEST(Schema, FileOfANewerServerIsRefused) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST(Schema, TheDurableServerSyncsEveryCommitAndTheDefaultAtCheckpoints) {
+  // SQLite's synchronous levels: 1 NORMAL, 2 FULL. The flag reaches the storage
+  // through the settings, from the config file or --durable.
+  struct Case {
+    const char* what;
+    const char* value;
+    int64_t level;
+  };
+  for (const Case c : {Case{"default", nullptr, 1}, Case{"durable", "true", 2}, Case{"not durable", "false", 1}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    server::ServerSettings settings;
+    std::string error;
+    if (c.value) {
+      ASSERT_TRUE(server::apply_setting(settings, "durable", c.value, error)) << error;
+    }
+    server::SqliteStorage storage(dir.file("new/folder/server.db"), settings.durable);
+    server::Statement q(storage.db(), "PRAGMA synchronous");
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.column_int(0), c.level);
+    server::Statement mode(storage.db(), "PRAGMA journal_mode");
+    ASSERT_TRUE(mode.step());
+    EXPECT_EQ(mode.column_text(0), "wal");
+  }
+  std::string error;
+  server::ServerSettings settings;
+  EXPECT_FALSE(server::apply_setting(settings, "durable", "yes", error));
+}
+
+}  // namespace
+}  // namespace server_test

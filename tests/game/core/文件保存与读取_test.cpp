@@ -2,6 +2,7 @@
 // files, moving a broken file aside, and the whole-object JSON tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/工具.h"
 #include "game/core/文件保存与读取.h"
+#include "game/core/文件保存与读取_内部.h"
 #include "game/core/表现端口.h"
 #include "game/core/配置数据类.h"
 #include "运行重置守卫.h"
@@ -76,6 +78,40 @@ TEST_F(设备文件, ReadingAMissingFileCreatesTheFolderAndLogs) {
   EXPECT_TRUE(fs::is_directory(根 / "新文件夹"));
   EXPECT_TRUE(fs::is_empty(根 / "新文件夹"));
   EXPECT_TRUE(log.contains("文件不存在"));
+}
+
+TEST_F(设备文件, EveryNewFolderIsSyncedIntoTheFolderThatHoldsIt) {
+  // The data folder two levels below an existing one: the save creates three folders,
+  // and the entry of each lives in the folder above it.
+  struct 情形 {
+    const char* 名称;
+    bool 保存;  // else a read of a missing file
+  };
+  for (const 情形 c : {情形{"save", true}, 情形{"read", false}}) {
+    SCOPED_TRACE(c.名称);
+    const fs::path 上层 = 根 / c.名称;
+    fs::create_directories(上层);
+    文件保存与读取::设置数据目录(上层 / "甲" / "乙");
+    std::vector<fs::path> 已同步;
+    文件保存与读取_内部::设置同步观察([&](const fs::path& p) { 已同步.push_back(p); });
+    if (c.保存) ASSERT_TRUE(文件保存与读取::保存("1", "Save", "zj"));
+    else EXPECT_EQ(文件保存与读取::读取("Config", "config"), std::nullopt);
+    文件保存与读取_内部::设置同步观察(nullptr);
+    文件保存与读取::设置数据目录({});
+    const fs::path 末 = 上层 / "甲" / "乙" / (c.保存 ? "Save" : "Config");
+    for (const fs::path& 新 : {上层 / "甲", 上层 / "甲" / "乙", 末}) {
+      EXPECT_TRUE(fs::is_directory(新));
+      EXPECT_NE(std::find(已同步.begin(), 已同步.end(), 新.parent_path()), 已同步.end()) << 新;
+    }
+    // A folder that already exists is left alone.
+    已同步.clear();
+    文件保存与读取::设置数据目录(上层 / "甲" / "乙");
+    文件保存与读取_内部::设置同步观察([&](const fs::path& p) { 已同步.push_back(p); });
+    EXPECT_EQ(文件保存与读取_内部::创建文件夹(末), "");
+    文件保存与读取_内部::设置同步观察(nullptr);
+    文件保存与读取::设置数据目录({});
+    EXPECT_TRUE(已同步.empty());
+  }
 }
 
 TEST_F(设备文件, AStrayTemporaryFileFromAnInterruptedWriteLosesNothing) {

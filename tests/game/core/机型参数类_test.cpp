@@ -142,6 +142,13 @@ TEST_F(机型测试, UnlockSavesTheUnlockedIdsAndSurvivesARestart) {
   EXPECT_EQ(已解锁(), (std::vector<int>{1, 2, 101, 201, 301, 401, 501, 601}));
 }
 
+TEST_F(机型测试, EntriesOfAnotherVersionSurviveAnUnlock) {
+  写(R"([2,"x",999,1.5])");
+  字典::加载全部();
+  机型参数类::解锁机型(501);
+  EXPECT_EQ(读(), "[1,2,101,201,301,401,501,601,\"x\",1.5,999]\n");
+}
+
 TEST_F(机型测试, UnknownIdWritesNoFile) {
   字典::加载全部();
   机型参数类::解锁机型(999);

@@ -80,6 +80,14 @@ TEST_F(道具解锁测试, LoadingKeepsTheListUnlessTheFileHoldsOne) {
   }
 }
 
+TEST_F(道具解锁测试, EntriesThatAreNoIdAreWrittenBackWhereTheyWere) {
+  写(R"([3,"a",3,2.5,{"id":9},1,4294967296])");
+  道具解锁::加载数据();
+  EXPECT_EQ(道具解锁::已解锁道具, (std::vector<int>{3, 1}));
+  道具解锁::解锁道具(8);
+  EXPECT_EQ(读(), "[3,\"a\",2.5,{\"id\":9},1,4294967296,8]\n");
+}
+
 TEST_F(道具解锁测试, CatalogueLoadReadsTheCodexLast) {
   写("[10213,132]");
   字典::加载全部();

@@ -132,6 +132,32 @@ TEST_F(个人战绩测试, AnEndedRunKeepsTheRecordsAlreadyInTheFile) {
   EXPECT_EQ(个人战绩::战绩.size(), 4u);
 }
 
+TEST_F(个人战绩测试, WhatTheReaderDoesNotUnderstandIsWrittenBackAsItWas) {
+  // Entries that are no record stay where they were among the records, and a record's
+  // keys of a later version survive the rewrite that appends this run.
+  写入(R"([{"分数":100},42,"旧格式",{"分数":200,"称号":{"名":"先锋","级":3}}])");
+  本局(5, 0, 0, 1);
+  个人战绩类::保存_个人战绩();
+  const auto j = 文件内容();
+  ASSERT_EQ(j.size(), 5u) << j.dump();
+  EXPECT_EQ(j[0]["分数"], 100);
+  EXPECT_EQ(j[1], 42);
+  EXPECT_EQ(j[2], "旧格式");
+  EXPECT_EQ(j[3]["分数"], 200);
+  EXPECT_EQ(j[3]["称号"], nlohmann::json::parse(R"({"名":"先锋","级":3})"));
+  EXPECT_EQ(j[4]["分数"], 500);
+  EXPECT_FALSE(j[4].contains("称号"));
+  EXPECT_EQ(个人战绩::战绩.size(), 3u);
+
+  // A second launch reads what the first wrote and keeps it all again.
+  个人战绩::重置();
+  本局(6, 0, 0, 1);
+  个人战绩类::保存_个人战绩();
+  const auto again = 文件内容();
+  ASSERT_EQ(again.size(), 6u) << again.dump();
+  for (std::size_t i = 0; i < j.size(); ++i) EXPECT_EQ(again[i], j[i]) << i;
+}
+
 TEST_F(个人战绩测试, ADamagedFileIsMovedAsideAndANewListStarts) {
   const std::string 损坏 = R"([{"分数":100},{"分数":)";
   写入(损坏);

@@ -1,7 +1,10 @@
 // Payloads the reader must refuse: each gives an error message and no object.
 #include <gtest/gtest.h>
 
+#include "HostileShapes.h"
 #include "NrbfSamples.h"
+#include "proto/codec/NrbfFormat.h"
+#include "proto/records/Dto.h"
 #include "proto/codec/NrbfReader.h"
 
 namespace {
@@ -130,6 +133,56 @@ TEST(NrbfReaderRejects, DamagedBytesGiveAnErrorOrRecordsNeverACrash) {
       }
       bytes[i] = keep;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using hostile_shapes::Shape;
+
+TEST(NrbfReaderRejects, AServerBodyExpandsToASmallMultipleOfTheLimitAtMost) {
+  // Each shape fills one server body; read on the server's side, none may build
+  // more than the allowance its body limit gives, and what does build is sound.
+  const std::size_t limit = 64 << 10;
+  for (const Shape& shape : hostile_shapes::worst_shapes()) {
+    ASSERT_LE(shape.payload.size() + 8, limit) << shape.name;
+    const auto r = Nrbf::read(shape.payload, limit);
+    if (std::string(shape.name) == "many_small_records") {
+      EXPECT_TRUE(r) << shape.name << ": " << r.error;
+    } else {
+      EXPECT_FALSE(r) << shape.name;
+      EXPECT_NE(r.error.find("size limit"), std::string::npos) << shape.name << ": " << r.error;
+    }
+  }
+}
+
+TEST(NrbfReaderRejects, TheBodyLimitBoundsWhatTheOpenAllowanceLetsThrough) {
+  // 100 records sharing a 7 700-entry array: 12 MB of element pointers, within the
+  // allowance of a reader that knows no limit, far beyond that of a 64 KiB body.
+  const Bytes shared = hostile_shapes::shared_record_array(100, 7'700);
+  EXPECT_TRUE(Nrbf::read(shared));
+  const auto capped = Nrbf::read(shared, 64 << 10);
+  EXPECT_FALSE(capped);
+  EXPECT_NE(capped.error.find("size limit"), std::string::npos) << capped.error;
+  EXPECT_EQ(Nrbf::decoded_allowance(1000, 64 << 10), std::size_t{512} << 10);
+  EXPECT_EQ(Nrbf::decoded_allowance(1000, 0), Nrbf::MaxDecodedBase + 16 * 1000);
+}
+
+TEST(NrbfReaderRejects, ASharedArrayReadsTheSameInEveryPlace) {
+  const auto r = Nrbf::read(hostile_shapes::shared_record_array(3, 4), 64 << 10);
+  ASSERT_TRUE(r) << r.error;
+  const auto* records = std::get_if<RecordArray<Dto::排行榜玩家战绩>>(&*r.value);
+  ASSERT_NE(records, nullptr);
+  ASSERT_EQ(records->size(), 3u);
+  const auto& first = (*records)[0]->被动道具;
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->size(), 4u);
+  EXPECT_EQ((*first)[0]->道具id, 10001);
+  for (const auto& record : *records) {
+    ASSERT_TRUE(record && record->被动道具);
+    EXPECT_EQ(*record->被动道具, *first);  // the same element records, in the same order
   }
 }
 

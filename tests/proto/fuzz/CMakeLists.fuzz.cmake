@@ -1,6 +1,8 @@
 # libFuzzer target for the receiving side of the server connection (packets, messages,
 # payloads). Needs clang: configure with -DSTEELSWARM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++,
-# then run  payload_fuzz -max_len=65536 CORPUS_DIR proto/testdata/golden
+# (or use the fuzz preset), then run
+#   payload_fuzz -max_len=65536 NEW_DIR tests/proto/fuzz/corpus proto/testdata/golden
+# tests/proto/fuzz/corpus holds the hostile shapes of tests/proto/codec/HostileShapes.h.
 option(STEELSWARM_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 if(STEELSWARM_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -38,7 +38,8 @@ inline std::string run_one(std::span<const uint8_t> in) {
     auto first = stream.Feed(std::span(packet).first(cut));
     if (!first.ok() || !first.messages.empty()) return "a partial packet yields a message or an error";
     auto rest = stream.Feed(std::span(packet).subspan(cut));
-    const bool payload_ok = in.empty() || EncodeTool::DecodeObj(in).value.has_value();
+    const bool payload_ok =
+        in.empty() || EncodeTool::DecodeObj(in, EncodeTool::MaxBodyLength).value.has_value();
     if (rest.ok() != payload_ok) return "the packet stream and the payload reader disagree";
     if (rest.ok() && rest.messages.size() != 1) return "one packet yields other than one message";
   }

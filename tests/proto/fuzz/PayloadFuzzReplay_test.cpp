@@ -7,6 +7,7 @@
 #include <random>
 
 #include "proto/testdata/GoldenPayloads.h"
+#include "tests/proto/codec/HostileShapes.h"
 #include "tests/proto/fuzz/PayloadFuzz.h"
 
 namespace {
@@ -101,6 +102,15 @@ TEST(FuzzReplayStream, SeedsBackToBackAsOneServerStream) {
   EXPECT_EQ(messages, golden::samples().size());
   EXPECT_EQ(in.Pending(), 0u);
   replay(stream, "all seeds as one stream");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FuzzReplayHostile, TheCommittedHostileShapesPassTheTargetsChecks) {
+  // The corpus the CI fuzz run starts from (tests/proto/fuzz/corpus) holds these.
+  for (const auto& shape : hostile_shapes::worst_shapes()) replay(shape.payload, shape.name);
 }
 
 }  // namespace
