@@ -16,18 +16,13 @@
 #include "engine/sdl/sdl_platform.h"
 #include "game/ui/界面构建.h"
 #include "tests/game/core/运行重置守卫.h"
+#include "窗口测试.h"
 
 namespace {
 
-bool 有显示() {
-  auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return true;
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 TEST(关于面板画面, TheCreditsAndTheirIconsDrawAtEverySize) {
-  if (!有显示()) GTEST_SKIP() << "no display";
+  if (!窗口测试::有显示()) GTEST_SKIP() << "no display";
   namespace fs = std::filesystem;
   const fs::path shots = STEELSWARM_SCREENSHOT_DIR;
   fs::create_directories(shots);
@@ -43,14 +38,7 @@ TEST(关于面板画面, TheCreditsAndTheirIconsDrawAtEverySize) {
     const fs::path file = shots / ("关于面板_" + 名 + ".png");
     fs::remove(file);
 
-    eng::SdlOptions o;
-    o.title = "about panel";
-    o.width = z.w;
-    o.height = z.h;
-    o.vsync = false;
-    o.audio = false;
-    o.data_dir = dir / "data";
-    o.content_dir = content::content_dir(nullptr);
+    eng::SdlOptions o = 窗口测试::选项("about panel", z.w, z.h, dir / "data");
     eng::SdlPlatform platform(o);
     {
       eng::Engine engine(platform, 1);

@@ -20,18 +20,10 @@
 #include "game/ui/武器列表.h"
 #include "game/ui/道具升级菜单.h"
 #include "tests/game/core/运行重置守卫.h"
+#include "窗口测试.h"
 
 namespace {
 
-bool 有显示() {
-  auto set = [](const char* v) {
-    const char* s = std::getenv(v);
-    return s && *s;
-  };
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return true;
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 bool 相交(const eng::ScreenRect& a, const eng::ScreenRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -49,7 +41,7 @@ struct 尺寸 {
 class 管理面板画面 : public ::testing::TestWithParam<尺寸> {};
 
 TEST_P(管理面板画面, ThePartsFitTheScreenAndKeepApart) {
-  if (!有显示()) GTEST_SKIP() << "no display";
+  if (!窗口测试::有显示()) GTEST_SKIP() << "no display";
   运行重置守卫 守卫;
   const 尺寸 s = GetParam();
   namespace fs = std::filesystem;
@@ -66,14 +58,7 @@ TEST_P(管理面板画面, ThePartsFitTheScreenAndKeepApart) {
   rs.mode = 1;
   content::apply_run_settings(rs);
   content::register_all();
-  eng::SdlOptions o;
-  o.title = "management panel";
-  o.width = s.w;
-  o.height = s.h;
-  o.vsync = false;
-  o.audio = false;
-  o.data_dir = dir / "data";
-  o.content_dir = content::content_dir(nullptr);
+  eng::SdlOptions o = 窗口测试::选项("management panel", s.w, s.h, dir / "data");
   eng::SdlPlatform platform(o);
   {
     eng::Engine engine(platform, 1);

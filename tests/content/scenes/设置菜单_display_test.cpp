@@ -20,15 +20,10 @@
 #include "game/ui/界面构建.h"
 #include "game/ui/设置菜单.h"
 #include "tests/game/core/运行重置守卫.h"
+#include "窗口测试.h"
 
 namespace {
 
-bool 有显示() {
-  auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return true;
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 struct Rgb {
   int r, g, b;
@@ -41,7 +36,7 @@ Rgb 像素(SDL_Surface* s, int x, int y_up) {
 }
 
 TEST(设置菜单画面, TheMenuDrawsAt1280x720) {
-  if (!有显示()) GTEST_SKIP() << "no display";
+  if (!窗口测试::有显示()) GTEST_SKIP() << "no display";
   // Whatever an earlier test left open is no panel of this window.
   运行重置守卫 守卫;
   namespace fs = std::filesystem;
@@ -52,14 +47,7 @@ TEST(设置菜单画面, TheMenuDrawsAt1280x720) {
   fs::path file = shots / "设置菜单_1280x720.png";
   fs::remove(file);
 
-  eng::SdlOptions o;
-  o.title = "settings menu";
-  o.width = 1280;
-  o.height = 720;
-  o.vsync = false;
-  o.audio = false;
-  o.data_dir = dir / "data";
-  o.content_dir = content::content_dir(nullptr);
+  eng::SdlOptions o = 窗口测试::选项("settings menu", 1280, 720, dir / "data");
   eng::SdlPlatform platform(o);
   {
     eng::Engine engine(platform, 1);

@@ -19,18 +19,13 @@
 #include "game/ui/界面构建.h"
 #include "game/ui/选择机型皮肤.h"
 #include "tests/game/core/运行重置守卫.h"
+#include "窗口测试.h"
 
 namespace {
 
-bool 有显示() {
-  auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return true;
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 TEST(选择机型面板画面, TheVehicleAndItsSlotIconsDraw) {
-  if (!有显示()) GTEST_SKIP() << "no display";
+  if (!窗口测试::有显示()) GTEST_SKIP() << "no display";
   运行重置守卫 守卫;
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(testing::TempDir()) / "选择机型面板画面";
@@ -40,14 +35,7 @@ TEST(选择机型面板画面, TheVehicleAndItsSlotIconsDraw) {
   const fs::path file = shots / "选择机型面板_1280x720.png";
   fs::remove(file);
 
-  eng::SdlOptions o;
-  o.title = "vehicle panel";
-  o.width = 1280;
-  o.height = 720;
-  o.vsync = false;
-  o.audio = false;
-  o.data_dir = dir / "data";
-  o.content_dir = content::content_dir(nullptr);
+  eng::SdlOptions o = 窗口测试::选项("vehicle panel", 1280, 720, dir / "data");
   eng::SdlPlatform platform(o);
   {
     eng::Engine engine(platform, 1);

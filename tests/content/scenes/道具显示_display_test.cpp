@@ -21,20 +21,11 @@
 #include "game/ui/UI管理.h"
 #include "game/ui/左道具.h"
 #include "tests/game/core/运行重置守卫.h"
+#include "窗口测试.h"
 
 namespace {
 
-bool 有显示() {
-  auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return true;
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
-void 等待(eng::Engine& e, double 秒) {
-  const double 到 = e.time().unscaled_now() + 秒;
-  for (int i = 0; i < 2000 && e.time().unscaled_now() < 到; ++i) e.frame();
-}
 
 int 亮像素(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -52,7 +43,7 @@ int 亮像素(const std::filesystem::path& file) {
 }
 
 TEST(道具显示画面, TheItemBarTooltipSlotBarAndCodexDrawAtEveryResolution) {
-  if (!有显示()) GTEST_SKIP() << "no display";
+  if (!窗口测试::有显示()) GTEST_SKIP() << "no display";
   namespace fs = std::filesystem;
   const fs::path shots = STEELSWARM_SCREENSHOT_DIR;
   fs::create_directories(shots);
@@ -61,14 +52,7 @@ TEST(道具显示画面, TheItemBarTooltipSlotBarAndCodexDrawAtEveryResolution) 
     运行重置守卫 守卫;
     const std::string 尺寸 = std::to_string(w) + "x" + std::to_string(h);
     const fs::path dir = fs::path(testing::TempDir()) / ("道具显示画面_" + 尺寸);
-    eng::SdlOptions o;
-    o.title = "item bar";
-    o.width = w;
-    o.height = h;
-    o.vsync = false;
-    o.audio = false;
-    o.data_dir = dir / "data";
-    o.content_dir = content::content_dir(nullptr);
+    eng::SdlOptions o = 窗口测试::选项("item bar", w, h, dir / "data");
     eng::SdlPlatform platform(o);
     const fs::path 栏图 = shots / ("道具栏_" + 尺寸 + ".png");
     const fs::path 图鉴图 = shots / ("道具图鉴_" + 尺寸 + ".png");
@@ -82,7 +66,7 @@ TEST(道具显示画面, TheItemBarTooltipSlotBarAndCodexDrawAtEveryResolution) 
       ASSERT_TRUE(engine.load_scene(0));
       for (int i = 0; i < 300 && engine.scene_name() != "无尽模式"; ++i) engine.frame();
       ASSERT_EQ(engine.scene_name(), "无尽模式");
-      等待(engine, 0.2);
+      窗口测试::等待(engine, 0.2);
       for (auto [id, n] : {std::pair{10001, 3}, std::pair{10002, 1}, std::pair{10206, 2}, std::pair{10218, 12},
                            std::pair{10501, 1}, std::pair{10219, 5}})
         玩家状态::道具数量变化(id, n);
@@ -91,11 +75,11 @@ TEST(道具显示画面, TheItemBarTooltipSlotBarAndCodexDrawAtEveryResolution) 
       玩家属性::道具组[0] = 炮台属性类{11, 0};
       玩家属性::道具组[1] = 炮台属性类{201, 0};
       UI管理::打开UI界面(engine.find("Canvas/UI/界面"));
-      等待(engine, 0.6);
+      窗口测试::等待(engine, 0.6);
       eng::Object* 推进器 = engine.find("Canvas/UI/界面/道具显示/被动道具/推进器");
       ASSERT_NE(推进器, nullptr);
       推进器->get<被动道具>()->指针进入();
-      等待(engine, 0.1);
+      窗口测试::等待(engine, 0.1);
       ASSERT_TRUE(platform.screenshot(栏图));
 
       UI管理::关闭UI界面();
@@ -103,7 +87,7 @@ TEST(道具显示画面, TheItemBarTooltipSlotBarAndCodexDrawAtEveryResolution) 
       ASSERT_NE(图鉴, nullptr);
       UI管理::打开UI界面(图鉴);
       图鉴->get<左道具>()->显示();
-      等待(engine, 0.6);
+      窗口测试::等待(engine, 0.6);
       ASSERT_TRUE(platform.screenshot(图鉴图));
       UI管理::关闭UI界面();
       content::apply_run_settings({});
