@@ -27,7 +27,9 @@ constexpr eng::Color k进度色{0.16f, 0.42f, 0.22f, 1};
 
 // The columns run from below the mode bar (90) to above the hint bar (90).
 constexpr float k列高 = 880;
-constexpr float k列Y = 0;
+// Hung from the top, under the mode bar, so a window taller than 16:9 leaves its
+// extra room below them and the HUD's status block stays covered.
+constexpr float k列Y = -(100 + k列高 / 2);
 constexpr eng::Vec2 k左列{580, k列高};
 constexpr eng::Vec2 k右列{660, k列高};
 constexpr float k边距 = 10;
@@ -70,7 +72,7 @@ eng::Animator& 开关动画(eng::Object& o) {
 // ---- the weapon list ----
 
 void 放置武器列表(eng::Object& 界) {
-  eng::Object& 面板 = 底(界, "武器列表", 左, {k边距 + k左列.x / 2, k列Y}, k左列, k栏).object();
+  eng::Object& 面板 = 底(界, "武器列表", 左上, {k边距 + k左列.x / 2, k列Y}, k左列, k栏).object();
   文字(面板, "标题", "武器列表", 左上, {120, -40}, {220, 56}, 40, 颜色::标题, eng::TextAlign::Left);
   文字(面板, "数量标签", "持有", 右上, {-150, -40}, {80, 40}, 26, 颜色::提示, eng::TextAlign::Right);
   eng::UiText& 数量 = 文字(面板, "武器数量", "0", 右上, {-60, -40}, {90, 44}, 32, 颜色::文字, eng::TextAlign::Left);
@@ -318,7 +320,7 @@ class 右列让位 : public eng::Comp<右列让位> {
 };
 
 void 放置右列(eng::Object& 界) {
-  eng::Object& 列 = 底(界, "右列", 右, {-(k边距 + k右列.x / 2), k列Y}, k右列, k栏).object();
+  eng::Object& 列 = 底(界, "右列", 右上, {-(k边距 + k右列.x / 2), k列Y}, k右列, k栏).object();
   // Under the held items, which take the column while neither tab is open.
   文字(列, "空提示", "选择上方的 合成升级 或 商店", 下, {0, 60}, {600, 60}, 30, 颜色::提示);
   放置合成菜单(列);

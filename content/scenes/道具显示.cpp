@@ -45,17 +45,17 @@ eng::UiImage& 底图(eng::Object& 父, const std::string& 名称, eng::Vec2 anch
 // shows when neither the merge menu nor the shop is open (the panel hides the
 // bar while one is): the column is 660 wide, 10 from the right edge, and the
 // bar spans 600 of its 880 height, below the tabs.
-constexpr eng::Vec2 k栏中心{-(10 + 330), 40};
+constexpr eng::Vec2 k栏中心{-(10 + 330), -(100 + 400)};  // from the top right, as the column
 constexpr eng::Vec2 k栏尺寸{600, 520};
 
 void 道具栏(eng::Object& 界, eng::Object& 画布) {
   eng::Object& 显示 = 层(界, "道具显示");
-  底图(显示, "背景", 右, k栏中心, {k栏尺寸.x + 40, k栏尺寸.y + 80}, k底色);
+  底图(显示, "背景", 右上, k栏中心, {k栏尺寸.x + 40, k栏尺寸.y + 80}, k底色);
   const float 顶 = k栏中心.y + k栏尺寸.y / 2;
-  文字(显示, "标题", "持有道具", 右, {k栏中心.x - k栏尺寸.x / 2 + 80, 顶 + 10}, {160, 44}, 30, 颜色::标题,
+  文字(显示, "标题", "持有道具", 右上, {k栏中心.x - k栏尺寸.x / 2 + 80, 顶 + 10}, {160, 44}, 30, 颜色::标题,
        eng::TextAlign::Left);
   eng::Ref<eng::Object> 图鉴 = 画布.find_child("道具图鉴") ? 画布.find_child("道具图鉴")->ref() : eng::Ref<eng::Object>{};
-  按钮(显示, "道具图鉴按钮", "道具图鉴", 右, {k栏中心.x + k栏尺寸.x / 2 - 90, 顶 + 10}, {180, 46}, [图鉴] {
+  按钮(显示, "道具图鉴按钮", "道具图鉴", 右上, {k栏中心.x + k栏尺寸.x / 2 - 90, 顶 + 10}, {180, 46}, [图鉴] {
     // From management mode straight into the codex; Escape closes it like any panel.
     UI管理::关闭UI界面();
     eng::Object* p = 图鉴.get();
@@ -63,7 +63,7 @@ void 道具栏(eng::Object& 界, eng::Object& 画布) {
     if (左道具* 表 = p ? p->get<左道具>() : nullptr) 表->显示();
   }, 颜色::按钮_次要, 26);
 
-  eng::Object& 栏 = 矩形(显示, "被动道具", 右, {k栏中心.x, k栏中心.y - 30}, {k栏尺寸.x, k栏尺寸.y - 60});
+  eng::Object& 栏 = 矩形(显示, "被动道具", 右上, {k栏中心.x, k栏中心.y - 30}, {k栏尺寸.x, k栏尺寸.y - 60});
   auto* 格 = 栏.add<eng::UiLayout>();
   格->kind = eng::LayoutKind::Grid;
   格->cell_size = {k道具格尺寸, k道具格尺寸};

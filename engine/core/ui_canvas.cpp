@@ -86,6 +86,8 @@ float UiCanvas::scale_factor() const {
   float s = 1;
   if (scaling == Scaling::MatchHeight && reference_height > 0) s = float(p.height()) / reference_height;
   if (scaling == Scaling::MatchWidth && reference_width > 0) s = float(p.width()) / reference_width;
+  if (scaling == Scaling::Expand && reference_width > 0 && reference_height > 0)
+    s = std::min(float(p.width()) / reference_width, float(p.height()) / reference_height);
   return s > 1e-6f ? s : 1e-6f;
 }
 

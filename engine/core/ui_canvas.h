@@ -18,7 +18,10 @@ namespace eng {
 /// Meant for root objects; a canvas inside another canvas draws on its own.
 class UiCanvas : public Comp<UiCanvas> {
  public:
-  enum class Scaling : uint8_t { MatchHeight, MatchWidth, ConstantPixels };
+  /// Expand: the whole reference rectangle always fits (the smaller of the two
+  /// ratios), so a window narrower than the reference shape gets more height
+  /// and a wider one more width, and nothing built for the reference leaves it.
+  enum class Scaling : uint8_t { MatchHeight, MatchWidth, ConstantPixels, Expand };
   int sorting_order = 0;
   Scaling scaling = Scaling::MatchHeight;
   float reference_width = 1920;

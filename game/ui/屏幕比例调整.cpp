@@ -1,10 +1,14 @@
 #include "game/ui/屏幕比例调整.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 
 bool 屏幕比例调整::画布大小(int 宽, int 高, eng::Vec2& 大小) {
   if (宽 <= 0 || 高 <= 0) return false;
-  大小 = {float(宽) / float(高) * 1080.0f, 1080.0f};
+  // The canvas in reference pixels: 1920 × 1080 grown along the window's longer side.
+  const float 比 = float(宽) / float(高);
+  大小 = {std::max(1920.0f, 比 * 1080.0f), std::max(1080.0f, 1920.0f / 比)};
   return true;
 }
 

@@ -6,7 +6,10 @@ namespace 界面 {
 
 eng::Object& 画布(const std::string& name, int sorting_order, eng::Object* parent) {
   eng::Object& o = eng::create(name, parent);
-  o.add<eng::UiCanvas>()->sorting_order = sorting_order;
+  auto* c = o.add<eng::UiCanvas>();
+  c->sorting_order = sorting_order;
+  // Any window shape: the 1920 × 1080 layout always fits, wider or taller windows get the room.
+  c->scaling = eng::UiCanvas::Scaling::Expand;
   return o;
 }
 

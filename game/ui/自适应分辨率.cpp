@@ -1,5 +1,7 @@
 #include "game/ui/自适应分辨率.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/ui_widgets.h"
 
@@ -15,8 +17,9 @@ void 自适应分辨率::适配全部() {
   上一帧相机大小_ = c.size;
   if (c.screen_w <= 0 || c.screen_h <= 0) return;
   if (eng::UiRect* r = object().get<eng::UiRect>()) {
-    // Reference layouts are 1920 × 1080: a 16:9 screen keeps the width as built.
-    const float 宽比 = float(c.screen_w) / float(c.screen_h) * 1080.0f / 1920.0f;
+    // Reference layouts are 1920 × 1080: a 16:9 screen keeps the width as built, a wider one
+    // stretches it; a narrower one keeps it too (the canvas then grows in height instead).
+    const float 宽比 = std::max(1.0f, float(c.screen_w) / float(c.screen_h) * 1080.0f / 1920.0f);
     r->size = {当前大小.x * 宽比, r->size.y};
   }
   适配();

@@ -60,7 +60,7 @@ TEST_F(HUD测试, TheBlockStaysOnScreenBelowTheModeBarAtEveryResolution) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     app.platform().set_resolution(c.w, c.h, false);
     app.run_frames(2);
-    const float s = c.h / 1080.0f;  // the canvas matches the reference height
+    const float s = std::min(c.w / 1920.0f, c.h / 1080.0f);  // the canvas keeps the reference rectangle in view
     eng::Object* 块 = e.find("Canvas/UI/状态显示/玩家状态");
     const eng::ScreenRect r = 块->get<eng::UiRect>()->screen_rect();
     EXPECT_GE(r.x, 0);

@@ -155,7 +155,8 @@ struct 画面文字 : ::testing::Test {
   void 等面板() { app.run_seconds(0.5); }
 };
 
-const std::pair<int, int> k窗口[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+// The three sizes the settings offer, and two a player may drag a window to.
+const std::pair<int, int> k窗口[] = {{800, 480}, {1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080}};
 
 TEST_F(画面文字, TheMenuScreensKeepTheirTextInsideAndApart) {
   到主菜单();

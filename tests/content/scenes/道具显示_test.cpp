@@ -62,7 +62,7 @@ TEST_F(道具显示测试, BarsStayOnScreenAtEveryResolution) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     app.platform().set_resolution(w, h, false);
     app.run_frames(2);
-    const float s = h / 1080.0f;
+    const float s = std::min(w / 1920.0f, h / 1080.0f);
     for (const char* p : {"Canvas/UI/界面/道具显示/被动道具", "Canvas/UI/状态显示/下道具", "Canvas/道具图鉴"}) {
       SCOPED_TRACE(p);
       const eng::ScreenRect r = e.find(p)->get<eng::UiRect>()->screen_rect();

@@ -31,8 +31,10 @@ TEST_F(屏幕比例调整测试, RectanglesCoverTheCanvasOrKeepTheirProportions)
   const Case cases[] = {
       {1920, 1080, {1920, 1080}, {400, 300}},
       {2400, 1080, {2400, 1080}, {500, 375}},
-      {1080, 1080, {1080, 1080}, {225, 168.75f}},
-      {800, 480, {1800, 1080}, {375, 281.25f}},
+      // Narrower than 16:9 the canvas keeps 1920 wide and grows in height: the
+      // background still covers it, and the pictures keep their size.
+      {1080, 1080, {1920, 1920}, {400, 300}},
+      {800, 480, {1920, 1152}, {400, 300}},
   };
   for (const Case& k : cases) {
     app.platform().set_resolution(k.w, k.h, false);

@@ -52,8 +52,9 @@ TEST_F(自适应测试, ARectangleWidthFollowsTheAspectAgainstSixteenByNine) {
     int w, h;
     float 宽;
   };
-  // Built 800 wide on 16:9; the height stays 100.
-  const Case cases[] = {{1920, 1080, 800}, {2400, 1080, 1000}, {1440, 1080, 600}, {1080, 1080, 450}};
+  // Built 800 wide on 16:9; the height stays 100. Narrower windows keep the width
+  // (the canvas grows in height there).
+  const Case cases[] = {{1920, 1080, 800}, {2400, 1080, 1000}, {1440, 1080, 800}, {1080, 1080, 800}};
   eng::Object& o = e.create("条");
   o.add<eng::UiRect>()->size = {800, 100};
   auto* a = o.add<自适应分辨率>();
