@@ -176,7 +176,9 @@ void 模型(eng::Builder& b, const 载具& v) {
                                             ? eng::Vec2{v.尺寸.x, v.尺寸.x}
                                             : eng::Vec2{v.尺寸.y * 2, v.尺寸.x});
   const bool 虫王 = std::string_view(v.Name) == "虫王";
-  画(m, v.车身, 方 ? eng::Vec2{车身.x * 0.66f, 车身.y * 0.92f} : 车身, v.主色, 5);
+  const bool 战机身 = !方 && v.车身 == eng::SpriteShape::Capsule && !虫王;
+  画(m, v.车身, 方 ? eng::Vec2{车身.x * 0.66f, 车身.y * 0.92f} : 战机身 ? eng::Vec2{车身.x * 0.6f, 车身.y} : 车身,
+    v.主色, 5);
   eng::Object& 座舱 = 部件(b, m, "座舱", {0, 车身.y * 0.12f});
   画(座舱, eng::SpriteShape::Circle, eng::Vec2{车身.x * 0.36f, 车身.x * 0.36f}, v.副色, 6);
   if (方)
