@@ -1,5 +1,8 @@
 #include "content/templates/敌人_射击类.h"
 
+#include <cmath>
+#include <vector>
+
 #include "content/sounds/音效.h"
 #include "content/templates/敌人掉落.h"
 #include "content/templates/爆炸粒子.h"
@@ -213,6 +216,16 @@ void 定义跟踪球() {
     const eng::Color 颜色{1.0f, 0.6f, 0.15f, 1};
     敌人本体(o, {.生命 = 20, .基础移速 = 3, .死亡音效 = k音效_爆炸_小}, 0.35f, true);
     图形(o, eng::SpriteShape::Circle, {0.7f, 0.7f}, 颜色);
+    // Spikes behind the ball: a mine that rolls.
+    eng::Object& 刺 = b.child(o, "刺");
+    auto& star = 图形(刺, eng::SpriteShape::Polygon, {1, 1}, eng::Color{0.7f, 0.25f, 0.08f, 1}, 9);
+    std::vector<eng::Vec2> pts;
+    for (int i = 0; i < 16; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 8;
+      const float rr = i % 2 ? 0.3f : 0.5f;
+      pts.push_back({rr * std::sin(a), rr * std::cos(a)});
+    }
+    star.set_points(std::move(pts));
     o.add<敌人AI_跟踪球>();
     // The explosion it leaves when it touches the player or is killed.
     eng::Object& fx = 死亡特效(b, 1.5f, 颜色, 0.5f);

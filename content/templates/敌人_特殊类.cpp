@@ -102,6 +102,13 @@ void 定义自爆虫() {
     eng::Object& 头 = b.child(o, "头");
     头.set_local_position({0, 0.4f, 0});
     外观(头, eng::SpriteShape::Circle, {0.4f, 0.4f}, eng::Color{0.95f, 0.75f, 0.2f, 1}, 2);
+    // Three pairs of legs, so it reads as a crawler.
+    for (int i = 0; i < 3; ++i)
+      for (int side : {-1, 1}) {
+        eng::Object& 腿 = b.child(o, "腿");
+        腿.set_local_position({side * 0.36f, 0.2f - 0.22f * static_cast<float>(i), 0});
+        外观(腿, eng::SpriteShape::Box, {0.3f, 0.07f}, eng::Color{0.5f, 0.2f, 0.1f, 1}, 0);
+      }
     死亡特效(b, o, 1.2f, eng::Color{0.9f, 0.5f, 0.2f, 0.6f});
 
     // The blast it leaves: one pulse that hurts the player's side and throws it back.
@@ -190,6 +197,15 @@ void 定义吞噬者() {
       eng::Object& 图 = b.child(s, "sprite");
       外观(图, eng::SpriteShape::Circle, {0.9f, 0.9f},
            是头 ? eng::Color{0.75f, 0.15f, 0.35f, 1} : eng::Color{0.45f, 0.2f, 0.55f, 1});
+      // Plates either side of every segment; the head gets jaws.
+      eng::Object& 甲 = b.child(s, "甲");
+      外观(甲, eng::SpriteShape::Box, {1.25f, 0.35f}, eng::Color{0.3f, 0.1f, 0.35f, 1}, 0);
+      if (是头)
+        for (int side : {-1, 1}) {
+          eng::Object& 颚 = b.child(s, "颚");
+          auto& j = 外观(颚, eng::SpriteShape::Polygon, {0.4f, 0.4f}, eng::Color{0.9f, 0.3f, 0.45f, 1}, 0);
+          j.set_points({{side * 0.2f, 0.3f}, {side * 0.05f, 0.7f}, {side * 0.32f, 0.45f}});
+        }
       接触伤害(b, s, 0.5f, 是头 ? 15 : 8, 3, 0.9f);
       死亡特效(b, s, 1.4f, eng::Color{0.7f, 0.3f, 0.8f, 0.6f});
       auto* ai = s.add<敌人AI_吞噬者>();
