@@ -1,12 +1,17 @@
 #include "content/templates/敌人_射击类.h"
 
+#include <cmath>
+#include <vector>
+
 #include "content/sounds/音效.h"
 #include "content/templates/敌人掉落.h"
+#include "content/templates/爆炸粒子.h"
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
 #include "game/combat/子弹阵营颜色修正.h"
+#include "game/combat/受击闪光.h"
 #include "game/combat/子弹_普通.h"
 #include "game/combat/攻击方式_连射.h"
 #include "game/combat/近战伤害.h"
@@ -58,6 +63,7 @@ struct 属性值 {
   a->受伤音效 = {k音效_敌人_受伤};
   a->死亡音效 = {v.死亡音效};
   添加敌人掉落(o, v.掉落);
+  o.add<受击闪光>();
   return *a;
 }
 
@@ -69,7 +75,8 @@ eng::SpriteRenderer& 图形(eng::Object& o, eng::SpriteShape 形状, eng::Vec2 �
   return *s;
 }
 
-/// The inactive child "死亡特效": a short flash of the enemy's colour left where it goes. (The
+/// The inactive child "死亡特效": a short flash of the enemy's colour and a burst of sparks
+/// left where it goes. (The
 /// effect's fade darkens the colour much faster than it clears it, so it is not used: a dark
 /// disc would linger.)
 eng::Object& 死亡特效(eng::Builder& b, float 半径, eng::Color 颜色, float 秒 = 0.35f) {
@@ -80,6 +87,7 @@ eng::Object& 死亡特效(eng::Builder& b, float 半径, eng::Color 颜色, floa
   auto* effect = fx.add<敌人死亡特效>();
   effect->生命周期 = 秒;
   effect->spriteRenderer = eng::Ref<eng::SpriteRenderer>(flash);
+  添加爆炸粒子(fx, 颜色, 半径, 秒);
   fx.set_active(false);
   return fx;
 }
@@ -119,7 +127,7 @@ void 定义敌人子弹() {
 void 定义飞机() {
   eng::define_template(k敌人_飞机, [](eng::Builder& b) {
     eng::Object& o = b.root();
-    const eng::Color 颜色{0.85f, 0.35f, 0.3f, 1};
+    const eng::Color 颜色{0.88f, 0.26f, 0.22f, 1};
     敌人本体(o, {.生命 = 40}, 0.45f, true);
     机身(o, 1.1f, 1.0f, 颜色);
     eng::Object& 炮口 = b.child(o, "炮口");
@@ -155,7 +163,7 @@ void 炮位(eng::Builder& b, eng::Object& 父, const char* 名, float x) {
 void 定义飞机_02() {
   eng::define_template(k敌人_飞机_02, [](eng::Builder& b) {
     eng::Object& o = b.root();
-    const eng::Color 颜色{0.6f, 0.45f, 0.85f, 1};
+    const eng::Color 颜色{0.62f, 0.32f, 0.85f, 1};
     敌人本体(o, {.生命 = 90, .结构 = 敌人种类_结构::机械, .掉落 = 掉落档次::强}, 0.6f, true);
     机身(o, 1.3f, 1.5f, 颜色);
     eng::Object& 组 = b.child(o, "发射器组");
@@ -172,15 +180,21 @@ void 定义飞机_02() {
 void 定义坦克() {
   eng::define_template(k敌人_坦克, [](eng::Builder& b) {
     eng::Object& o = b.root();
-    const eng::Color 颜色{0.45f, 0.55f, 0.3f, 1};
+    const eng::Color 颜色{0.66f, 0.3f, 0.18f, 1};
     敌人本体(o, {.生命 = 160, .防御 = 2, .结构 = 敌人种类_结构::机械, .掉落 = 掉落档次::强}, 0.6f, false).成长移速 = 0.03f;
     o.get<eng::Body>()->mass = 3;
-    图形(o, eng::SpriteShape::Box, {1.1f, 1.3f}, 颜色);
+    图形(o, eng::SpriteShape::Box, {0.8f, 1.2f}, 颜色);
+    // Dark treads either side of the hull.
+    for (float x : {-0.5f, 0.5f}) {
+      eng::Object& 履带 = b.child(o, "履带");
+      履带.set_local_position({x, 0, 0});
+      图形(履带, eng::SpriteShape::Box, {0.26f, 1.35f}, eng::Color{0.22f, 0.14f, 0.12f, 1}, 9);
+    }
     eng::Object& 炮塔 = b.child(o, "炮塔");
-    图形(炮塔, eng::SpriteShape::Circle, {0.6f, 0.6f}, eng::Color{0.3f, 0.38f, 0.2f, 1}, 11);
+    图形(炮塔, eng::SpriteShape::Circle, {0.6f, 0.6f}, eng::Color{0.5f, 0.2f, 0.12f, 1}, 11);
     eng::Object& 炮管 = b.child(炮塔, "炮管");
-    炮管.set_local_position({0, 0.4f, 0});
-    图形(炮管, eng::SpriteShape::Box, {0.16f, 0.55f}, eng::Color{0.25f, 0.3f, 0.18f, 1}, 12);
+    炮管.set_local_position({0, 0.45f, 0});
+    图形(炮管, eng::SpriteShape::Box, {0.16f, 0.65f}, eng::Color{0.35f, 0.14f, 0.1f, 1}, 12);
     auto* ai = o.add<敌人AI_坦克>();
     ai->发射器 = 炮塔.ref();
     ai->子弹 = b.load(k敌人子弹);
@@ -202,6 +216,16 @@ void 定义跟踪球() {
     const eng::Color 颜色{1.0f, 0.6f, 0.15f, 1};
     敌人本体(o, {.生命 = 20, .基础移速 = 3, .死亡音效 = k音效_爆炸_小}, 0.35f, true);
     图形(o, eng::SpriteShape::Circle, {0.7f, 0.7f}, 颜色);
+    // Spikes behind the ball: a mine that rolls.
+    eng::Object& 刺 = b.child(o, "刺");
+    auto& star = 图形(刺, eng::SpriteShape::Polygon, {1, 1}, eng::Color{0.7f, 0.25f, 0.08f, 1}, 9);
+    std::vector<eng::Vec2> pts;
+    for (int i = 0; i < 16; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 8;
+      const float rr = i % 2 ? 0.3f : 0.5f;
+      pts.push_back({rr * std::sin(a), rr * std::cos(a)});
+    }
+    star.set_points(std::move(pts));
     o.add<敌人AI_跟踪球>();
     // The explosion it leaves when it touches the player or is killed.
     eng::Object& fx = 死亡特效(b, 1.5f, 颜色, 0.5f);
@@ -221,7 +245,7 @@ void 定义跟踪球() {
 void 定义投射手() {
   eng::define_template(k敌人_投射手, [](eng::Builder& b) {
     eng::Object& o = b.root();
-    const eng::Color 颜色{0.3f, 0.7f, 0.75f, 1};
+    const eng::Color 颜色{0.8f, 0.25f, 0.6f, 1};
     敌人本体(o, {.生命 = 70, .结构 = 敌人种类_结构::肉体, .掉落 = 掉落档次::强}, 0.55f, false);
     auto& s = 图形(o, eng::SpriteShape::Polygon, {1.2f, 1.2f}, 颜色);
     s.set_points({{0, 0.6f}, {0.15f, 0.15f}, {0.6f, 0}, {0.15f, -0.15f},

@@ -4,10 +4,12 @@
 
 #include "content/sounds/音效.h"
 #include "content/templates/敌人掉落.h"
+#include "content/templates/爆炸粒子.h"
 #include "engine/core/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
+#include "game/combat/受击闪光.h"
 #include "game/combat/近战伤害.h"
 #include "game/combat/近战伤害_非子弹.h"
 #include "game/core/物理层.h"
@@ -56,6 +58,7 @@ struct 本体参数 {
   a->受伤音效 = {k音效_敌人_受伤};
   a->死亡音效 = {p.死亡音效};
   添加敌人掉落(o, p.掉落);
+  o.add<受击闪光>();
   return *a;
 }
 
@@ -67,7 +70,7 @@ eng::SpriteRenderer& 外观(eng::Object& o, eng::SpriteShape 形状, eng::Vec2 �
   return *s;
 }
 
-/// The ring left where the enemy ends.
+/// The ring and the burst of sparks left where the enemy ends.
 void 死亡特效(eng::Builder& b, eng::Object& o, float 直径, eng::Color 颜色) {
   eng::Object& fx = b.child(o, "死亡特效");
   auto* ring = fx.add<eng::SpriteRenderer>(eng::SpriteShape::Circle, eng::Vec2{直径, 直径}, 颜色);
@@ -75,6 +78,7 @@ void 死亡特效(eng::Builder& b, eng::Object& o, float 直径, eng::Color 颜�
   auto* e = fx.add<敌人死亡特效>();
   e->生命周期 = 0.6f;
   e->spriteRenderer = eng::Ref<eng::SpriteRenderer>(ring);
+  添加爆炸粒子(fx, 颜色, 直径 * 0.5f, 0.5f);
   fx.set_active(false);
 }
 
@@ -98,6 +102,13 @@ void 定义自爆虫() {
     eng::Object& 头 = b.child(o, "头");
     头.set_local_position({0, 0.4f, 0});
     外观(头, eng::SpriteShape::Circle, {0.4f, 0.4f}, eng::Color{0.95f, 0.75f, 0.2f, 1}, 2);
+    // Three pairs of legs, so it reads as a crawler.
+    for (int i = 0; i < 3; ++i)
+      for (int side : {-1, 1}) {
+        eng::Object& 腿 = b.child(o, "腿");
+        腿.set_local_position({side * 0.36f, 0.2f - 0.22f * static_cast<float>(i), 0});
+        外观(腿, eng::SpriteShape::Box, {0.3f, 0.07f}, eng::Color{0.5f, 0.2f, 0.1f, 1}, 0);
+      }
     死亡特效(b, o, 1.2f, eng::Color{0.9f, 0.5f, 0.2f, 0.6f});
 
     // The blast it leaves: one pulse that hurts the player's side and throws it back.
@@ -149,7 +160,7 @@ void 定义冰球(冰球参数 p) {
     eng::Object& 核 = b.child(o, "核");
     外观(核, eng::SpriteShape::Circle, {p.半径, p.半径}, eng::Color{0.9f, 0.97f, 1, 1}, 2);
     接触伤害(b, o, p.半径 * 1.05f, p.接触伤害, 2, 0.9f);
-    死亡特效(b, o, 4 * p.半径, eng::Color{0.6f, 0.85f, 1, 0.6f});
+    死亡特效(b, o, 4 * p.半径, eng::Color{0.8f, 0.6f, 1, 0.6f});
     auto* ai = o.add<敌人AI_冰球>();
     ai->最大体型 = p.最大体型;
     ai->攻击长度 = p.攻击长度;
@@ -186,6 +197,15 @@ void 定义吞噬者() {
       eng::Object& 图 = b.child(s, "sprite");
       外观(图, eng::SpriteShape::Circle, {0.9f, 0.9f},
            是头 ? eng::Color{0.75f, 0.15f, 0.35f, 1} : eng::Color{0.45f, 0.2f, 0.55f, 1});
+      // Plates either side of every segment; the head gets jaws.
+      eng::Object& 甲 = b.child(s, "甲");
+      外观(甲, eng::SpriteShape::Box, {1.25f, 0.35f}, eng::Color{0.3f, 0.1f, 0.35f, 1}, 0);
+      if (是头)
+        for (int side : {-1, 1}) {
+          eng::Object& 颚 = b.child(s, "颚");
+          auto& j = 外观(颚, eng::SpriteShape::Polygon, {0.4f, 0.4f}, eng::Color{0.9f, 0.3f, 0.45f, 1}, 0);
+          j.set_points({{side * 0.2f, 0.3f}, {side * 0.05f, 0.7f}, {side * 0.32f, 0.45f}});
+        }
       接触伤害(b, s, 0.5f, 是头 ? 15 : 8, 3, 0.9f);
       死亡特效(b, s, 1.4f, eng::Color{0.7f, 0.3f, 0.8f, 0.6f});
       auto* ai = s.add<敌人AI_吞噬者>();
@@ -219,7 +239,7 @@ void 注册敌人模板_特殊类() {
             .最大体型 = 3,
             .接触伤害 = 5,
             .攻击长度 = 2,
-            .颜色 = {0.55f, 0.8f, 1, 1},
+            .颜色 = {0.82f, 0.55f, 1, 1},
             .召唤物 = {}});
   定义冰球({.路径 = "敌人/冰球",
             .生命 = 70,
@@ -227,7 +247,7 @@ void 注册敌人模板_特殊类() {
             .最大体型 = 2,
             .接触伤害 = 10,
             .攻击长度 = 3,
-            .颜色 = {0.35f, 0.65f, 0.95f, 1},
+            .颜色 = {0.72f, 0.4f, 0.95f, 1},
             .召唤物 = k敌人_冰球_小});
   定义吞噬者();
 }

@@ -98,16 +98,24 @@ const char* 射击音效(const 家族& f) {
   return k音效_射击_中;
 }
 
-/// A round base and a barrel along the up axis, in the family's colour.
+/// A round base in the family's colour with the player's side's steel-blue rim, and a
+/// barrel along the up axis with a bright muzzle.
 void 外形(eng::Builder& b, eng::Color 颜色) {
   eng::Object& o = b.root();
   auto* 底座 = o.add<eng::SpriteRenderer>(eng::SpriteShape::Circle, eng::Vec2{0.5f, 0.5f}, 颜色);
   底座->sorting_order = 20;
+  底座->outline_width = 0.07f;
+  底座->outline_color = eng::Color{0.2f, 0.45f, 0.65f, 1};
   eng::Object& 炮管 = b.child(o, "炮管");
   炮管.set_local_position(eng::Vec3{0, 0.3f, 0});
   auto* 管 = 炮管.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{0.14f, 0.45f},
                                             eng::Color{颜色.r * 0.6f, 颜色.g * 0.6f, 颜色.b * 0.6f, 1});
   管->sorting_order = 21;
+  管->outline_width = 0.03f;
+  管->outline_color = eng::Color{0.1f, 0.12f, 0.16f, 1};
+  eng::Object& 炮口 = b.child(炮管, "炮口");
+  炮口.set_local_position(eng::Vec3{0, 0.22f, 0});
+  炮口.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{0.18f, 0.06f}, 颜色)->sorting_order = 22;
 }
 
 template <class K>

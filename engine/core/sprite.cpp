@@ -80,8 +80,15 @@ void SpriteRenderer::set_points(std::vector<Vec2> pts) {
 }
 
 Color SpriteRenderer::drawn_color() const {
-  if (material != SpriteMaterial::Shadow) return color;
-  return {color.r * kShadowShade, color.g * kShadowShade, color.b * kShadowShade, color.a * kShadowAlpha};
+  Color c = color;
+  if (flash > 0) {
+    const float k = std::min(flash, 1.0f);
+    c.r += (1 - c.r) * k;
+    c.g += (1 - c.g) * k;
+    c.b += (1 - c.b) * k;
+  }
+  if (material != SpriteMaterial::Shadow) return c;
+  return {c.r * kShadowShade, c.g * kShadowShade, c.b * kShadowShade, c.a * kShadowAlpha};
 }
 
 float SpriteRenderer::local_radius() const {

@@ -42,6 +42,9 @@ class SpriteRenderer : public Comp<SpriteRenderer> {
   std::string image;
   int sorting_order = 0;
   SpriteMaterial material = SpriteMaterial::Default;
+  /// 0–1: how far the fill is drawn pushed towards white (a hit flash); the colour itself
+  /// stays, so whatever else tints the sprite meanwhile is kept.
+  float flash = 0;
   bool visible = true;
 
   SpriteRenderer() = default;
@@ -57,7 +60,7 @@ class SpriteRenderer : public Comp<SpriteRenderer> {
   /// Polygon outline in local units (either winding; concave is fine).
   void set_points(std::vector<Vec2> pts);
   const std::vector<Vec2>& points() const { return points_; }
-  /// The colour as drawn, with the material applied.
+  /// The colour as drawn, with the flash and the material applied.
   Color drawn_color() const;
   /// Radius of a circle around the local origin that holds the whole sprite.
   float local_radius() const;

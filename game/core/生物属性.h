@@ -17,4 +17,6 @@ class 生物属性 : public eng::Comp<生物属性> {
   virtual void 减速(float 幅度) { (void)幅度; }
   /// The creature's maximum life.
   virtual int 生命上限() const { return 0; }
+  /// The creature's life now (what a hit flash watches).
+  virtual int 当前生命() const { return 0; }
 };

@@ -89,6 +89,7 @@ class 敌人属性 : public eng::Comp<敌人属性, 生物属性> {
   /// Slows for the current attribute period (1 or more stops the enemy).
   void 减速(float 幅度) override;
   int 生命上限() const override { return 最大生命; }
+  int 当前生命() const override { return 生命; }
   /// Stops free movement for the current attribute period.
   void 被控制();
   /// Shows a creature icon for this enemy.

@@ -206,6 +206,30 @@ TEST_F(WorldDraw, ImageIsATexturedQuadAndShadowIsDarker) {
   EXPECT_EQ(c, s->drawn_color());
 }
 
+TEST_F(WorldDraw, FlashDrawsTheFillTowardsWhiteAndKeepsTheColour) {
+  Object& o = e.create("hull");
+  auto* s = o.add<SpriteRenderer>(SpriteShape::Box, Vec2{1, 1}, Color{0.2f, 0.4f, 0.6f, 0.8f});
+  struct Case {
+    float flash;
+    Color drawn;
+  };
+  const Case cases[] = {{0, {0.2f, 0.4f, 0.6f, 0.8f}},
+                        {0.5f, {0.6f, 0.7f, 0.8f, 0.8f}},
+                        {1, {1, 1, 1, 0.8f}},
+                        {3, {1, 1, 1, 0.8f}}};
+  for (const Case& c : cases) {
+    s->flash = c.flash;
+    build();
+    ASSERT_FALSE(list.vertices.empty());
+    const Color got = list.vertices[0].color;
+    EXPECT_NEAR(got.r, c.drawn.r, 1e-5) << c.flash;
+    EXPECT_NEAR(got.g, c.drawn.g, 1e-5) << c.flash;
+    EXPECT_NEAR(got.b, c.drawn.b, 1e-5) << c.flash;
+    EXPECT_NEAR(got.a, c.drawn.a, 1e-5) << c.flash;
+  }
+  EXPECT_EQ(s->color, (Color{0.2f, 0.4f, 0.6f, 0.8f}));
+}
+
 TEST_F(WorldDraw, LinesDrawInWorldOrLocalSpaceAndHide) {
   Object& o = e.create("beam");
   o.set_position(Vec3{1, 1, 0});
