@@ -112,7 +112,8 @@ void 放置调试射击() {
 
   eng::Object* canvas = eng::find("Canvas");
   if (!canvas) canvas = &界面::画布("调试射击画布");
-  界面::文字(*canvas, "调试射击说明", k说明, 界面::下, {0, 115}, {1880, 44}, 24, 界面::颜色::提示);
+  // Above the slot bar and its caption (which reach 282 above the bottom edge).
+  界面::文字(*canvas, "调试射击说明", k说明, 界面::下, {0, 300}, {1880, 44}, 24, 界面::颜色::提示);
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "engine/core/ui_widgets.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
+#include "game/player/加载机型.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/online/排行榜.h"
@@ -223,6 +224,20 @@ TEST_F(画面文字, TheRunScreensKeepTheirTextInsideAndApart) {
   for (auto [w, h] : k窗口) {
     设窗口(w, h);
     检查("death panel", "Canvas/死亡菜单", w, h);
+  }
+}
+
+TEST_F(画面文字, TheTestSceneKeepsItsHelpClearOfTheHud) {
+  到主菜单();
+  e.find("Canvas/模式选择/模式4")->get<eng::UiButton>()->click();
+  选择机型皮肤::脚本->打开UI(加载机型::加载机型ID);
+  选择机型皮肤::脚本->开始游戏();
+  for (int i = 0; i < 100 && e.scene_name() != "测试模式"; ++i) app.run_frames(1);
+  ASSERT_EQ(e.scene_name(), "测试模式");
+  app.run_seconds(1);
+  for (auto [w, h] : k窗口) {
+    设窗口(w, h);
+    检查("test scene", "Canvas", w, h);
   }
 }
 
