@@ -4,6 +4,7 @@
 // Bounded in rounds; the child stops by itself if it is never killed.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,19 +61,34 @@ TEST(设备文件强杀, EveryFileIsTheOldOrTheNewVersionAfterAKillAtAnyMoment) 
   int 中途被杀 = 0;
   constexpr int kRounds = 300;
   for (int round = 0; round < kRounds; ++round) {
+    // The child says on the pipe each time it has saved every file once.
+    int 管[2];
+    ASSERT_EQ(::pipe(管), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(管[0]);
       // Saves every file in turn, each time as a new version, for at most 2 s.
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-      for (long long v = 下一版本; std::chrono::steady_clock::now() < end; ++v)
+      for (long long v = 下一版本; std::chrono::steady_clock::now() < end; ++v) {
         for (const 存档& s : 存档表) 文件保存与读取::保存(版本内容(v), s.文件夹, s.名称);
+        const char b = 1;
+        if (::write(管[1], &b, 1) < 0) {}
+      }
       ::_exit(0);
+    }
+    ::close(管[1]);
+    // One round in ten lets the child finish a whole set first, so a slow machine (a
+    // sanitizer build on two cores) still sees new versions; the others kill it at once.
+    if (round % 10 == 0) {
+      pollfd p{管[0], POLLIN, 0};
+      ::poll(&p, 1, 1500);  // well before the child stops on its own
     }
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % 4'000));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(管[0]);
     中途被杀 += WIFSIGNALED(status) ? 1 : 0;
     for (std::size_t i = 0; i < 存档表.size(); ++i) {
       const long long v = 读版本(目录 / 存档表[i].文件夹 / (std::string(存档表[i].名称) + ".json"));
