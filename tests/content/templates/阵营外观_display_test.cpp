@@ -16,21 +16,12 @@
 #include "content/templates/阵营配色.h"
 #include "engine/core/engine.h"
 #include "engine/sdl/sdl_platform.h"
+#include "tests/content/scenes/窗口测试.h"
 #include "tests/game/core/运行重置守卫.h"
 
 namespace {
 
-bool 有显示() {
-  auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::string(driver) == "offscreen") return true;
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
-void 等待(eng::Engine& e, double 秒) {
-  const double 到 = e.time().unscaled_now() + 秒;
-  for (int i = 0; i < 2000 && e.time().unscaled_now() < 到; ++i) e.frame();
-}
 
 struct 色数 {
   int 我方 = 0, 敌方 = 0;
@@ -57,19 +48,12 @@ struct 色数 {
 }
 
 TEST(阵营外观画面, EnemiesAndVehiclesShowTheirSidesColours) {
-  if (!有显示()) GTEST_SKIP() << "no display";
+  if (!窗口测试::有显示()) GTEST_SKIP() << "no display";
   namespace fs = std::filesystem;
   const fs::path shots = STEELSWARM_SCREENSHOT_DIR;
   fs::create_directories(shots);
   运行重置守卫 守卫;
-  eng::SdlOptions o;
-  o.title = "sides";
-  o.width = 1280;
-  o.height = 720;
-  o.vsync = false;
-  o.audio = false;
-  o.data_dir = fs::path(testing::TempDir()) / "阵营外观画面" / "data";
-  o.content_dir = content::content_dir(nullptr);
+  eng::SdlOptions o = 窗口测试::选项("sides", 1280, 720, fs::path(testing::TempDir()) / "阵营外观画面" / "data");
   eng::SdlPlatform platform(o);
   const fs::path 图 = shots / "阵营外观_1280x720.png";
   {
@@ -82,7 +66,7 @@ TEST(阵营外观画面, EnemiesAndVehiclesShowTheirSidesColours) {
     ASSERT_TRUE(engine.load_scene(0));
     for (int i = 0; i < 300 && engine.scene_name() != "测试模式"; ++i) engine.frame();
     ASSERT_EQ(engine.scene_name(), "测试模式");
-    等待(engine, 0.3);
+    窗口测试::等待(engine, 0.3);
     const char* 敌人[] = {"敌人/飞机", "敌人/飞机_02", "敌人/坦克",  "敌人/投射手", "敌人/跟踪球",
                           "敌人/自爆虫", "敌人/冰球", "敌人/冰球_小", "敌人/吞噬者"};
     const char* 机型[] = {"战车", "战车-移动堡垒", "战机", "战机_风暴雨燕", "A1",
@@ -101,7 +85,7 @@ TEST(阵营外观画面, EnemiesAndVehiclesShowTheirSidesColours) {
       ASSERT_NE(engine.instantiate(*t, eng::Vec3{x, -5, 0}, 0, nullptr), nullptr);
       x += 2.2f;
     }
-    等待(engine, 0.15);
+    窗口测试::等待(engine, 0.15);
     ASSERT_TRUE(platform.screenshot(图));
     content::apply_run_settings({});
   }
