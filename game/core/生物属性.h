@@ -19,4 +19,7 @@ class 生物属性 : public eng::Comp<生物属性> {
   virtual int 生命上限() const { return 0; }
   /// The creature's life now (what a hit flash watches).
   virtual int 当前生命() const { return 0; }
+  /// An allied unit's attributes (what heals by beam and drone look for on an object tagged
+  /// "友方"; a tower's plain attributes do not qualify).
+  virtual bool 是友方属性() const { return false; }
 };
