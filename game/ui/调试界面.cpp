@@ -94,6 +94,20 @@ eng::Object* 调试界面::按钮_靶子() {
   return o;
 }
 
+eng::Object* 调试界面::按钮_放置友军(size_t i) {
+  eng::Object* 模板 = i < 友军.size() ? 友军[i].get() : nullptr;
+  eng::Object* 玩家 = 玩家状态::Player.get();
+  if (!模板 || !玩家) {
+    eng::log_warning("调试界面: no allied template " + std::to_string(i) + " or no player");
+    return nullptr;
+  }
+  const eng::Vec2 旁 = 玩家->position2() + 玩家->right() * k友军距离;
+  eng::Object* o = eng::instantiate(*模板, eng::Vec3{旁, 0}, 玩家->angle());
+  if (!o) return nullptr;
+  o->set_active(true);
+  return o;
+}
+
 eng::Object* 调试界面::按钮_生成怪物(eng::Object* 行) {
   if (!行) return nullptr;
   int i = -1;
