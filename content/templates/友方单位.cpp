@@ -16,6 +16,7 @@
 #include "game/allies/生产机.h"
 #include "game/allies/防御塔基础.h"
 #include "game/combat/受击闪光.h"
+#include "game/core/生物登记表.h"
 #include "game/combat/寻敌标签.h"
 #include "game/combat/武器槽.h"
 #include "game/combat/自动寻敌.h"
@@ -51,6 +52,8 @@ eng::SpriteRenderer& 画(eng::Object& o, eng::SpriteShape 形, eng::Vec2 尺寸,
   a->受伤音效 = {k音效_命中};
   a->死亡音效 = {k音效_爆炸_小};
   o.add<受击闪光>();
+  // Listed in management mode's vehicle switcher, with its own slots.
+  o.add<生物登记>()->UI展示图片 = 图标;
   return *a;
 }
 

@@ -3,8 +3,8 @@
 // (a tower, a wingman, a producer) beside the player. At creation it lists 刷怪 in
 // 怪物列表 (row i shows entry i's name and icon and is registered under key
 // i in 字典.怪物); a row's button spawns that enemy just outside the view.
-// It is shown only while the test scene is loaded; elsewhere it is
-// transparent and lets every click through.
+// It is shown only while the test scene is loaded and management mode is
+// closed; otherwise it is transparent and lets every click through.
 #pragma once
 #include <vector>
 
@@ -33,6 +33,7 @@ class 调试界面 : public eng::Comp<调试界面> {
 
   void on_create() override;
   void on_destroy() override;
+  void on_frame() override;
 
   void 按钮_加钱();
   /// The dummy, 5 units above the player, registered in the creature list, active; none
@@ -52,4 +53,7 @@ class 调试界面 : public eng::Comp<调试界面> {
 
  private:
   void 列出怪物();
+  void 刷新显示();
+  bool 在测试场景_ = false;
+  bool 管理模式中_ = false;
 };
