@@ -43,9 +43,10 @@ struct 无人机夹具 : 游戏测试 {
 
   static eng::Ref<eng::Object> 子弹模板() { return eng::load("测试/无人机/子弹"); }
 
-  /// The player's vehicle with a volume, full health.
+  /// The player's vehicle with a volume, at full health (the player state's statics only:
+  /// its component would reset them when it starts).
   eng::Object& 放玩家(eng::Vec3 pos = {}) {
-    eng::Object& p = 创建玩家(pos);
+    eng::Object& p = 创建("Player", "Player", pos);
     p.add<eng::Volume>(eng::Volume::circle(0.5f));
     玩家状态::Player = p.ref();
     玩家状态::最大生命 = 2000;
