@@ -166,7 +166,10 @@ void 定义冰蛋无人机() {
     画(显示, eng::SpriteShape::Capsule, {0.45f, 0.6f}, {0.55f, 0.8f, 0.95f, 1}, k次序 + 1);
     画(部件(b, 显示, "冰晶", {0, 0.12f}), eng::SpriteShape::Circle, {0.2f, 0.2f}, {0.85f, 0.95f, 1, 1}, k次序 + 2);
     撞击伤害(b.root(), 0.3f, 12);
-    b.root().add<冰蛋无人机>();
+    // Every search starts the chase over, so it sets off fast and gains quickly.
+    auto* d = b.root().add<冰蛋无人机>();
+    d->初始速度 = 3;
+    d->加速度 = 6;
   });
 }
 
@@ -183,7 +186,9 @@ void 定义齿轮() {
     画(显示, eng::SpriteShape::Polygon, {0.6f, 0.6f}, {0.3f, 0.5f, 0.72f, 1}, k次序 + 1).set_points(齿);
     画(部件(b, 显示, "轴", {0, 0}), eng::SpriteShape::Circle, {0.15f, 0.15f}, {0.6f, 0.9f, 1, 1}, k次序 + 2);
     撞击伤害(b.root(), 0.3f, 8);
-    b.root().add<攻击无人机>();
+    auto* g = b.root().add<攻击无人机>();
+    g->初始速度 = 2;
+    g->加速度 = 4;
   });
   eng::define_template(std::string(k无人机路径) + "攻击无人机控制器", [](eng::Builder& b) {
     画(b.root(), eng::SpriteShape::Circle, {0.5f, 0.5f}, {0.25f, 0.45f, 0.65f, 1});
