@@ -8,6 +8,7 @@
 #include "content/templates/炮台.h"
 #include "content/templates/炮台_补充.h"
 #include "content/templates/机型.h"
+#include "content/templates/友方单位.h"
 #include "content/templates/武器槽显示.h"
 #include "content/templates/被动道具.h"
 #include "content/templates/道具箱.h"
@@ -51,6 +52,7 @@ void register_all() {
     定义_炮台();
     定义_炮台_补充();
     定义_机型();
+    定义_友方单位();
     定义_武器槽显示();
     定义_道具箱();
     注册敌人模板_射击类();

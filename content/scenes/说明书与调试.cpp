@@ -1,8 +1,10 @@
 #include "content/scenes/说明书与调试.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "content/templates/友方单位.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
 #include "engine/core/engine.h"
@@ -287,13 +289,14 @@ void 放置调试界面(eng::Object& 画布) {
   根.add<eng::UiImage>()->color = 颜色::面板;
   文字(根, "标题", "调试", 上, {0, -36}, {k面板.x - 20, 56}, 36, 颜色::标题);
 
-  eng::Object& 列表 = 矩形(根, "怪物列表", 上, {0, -200 - 150}, {350, 300});
+  // Three enemies a row, so the allied buttons fit below.
+  eng::Object& 列表 = 矩形(根, "怪物列表", 上, {0, -190 - 88}, {350, 176});
   auto* 排 = 列表.add<eng::UiLayout>();
   排->kind = eng::LayoutKind::Grid;
-  排->cell_size = {170, 52};
-  排->columns = 2;
-  排->spacing = {10, 10};
-  eng::Object& 行 = 按钮(列表, "行", "", 中心, {0, 0}, {170, 52}, nullptr, 颜色::按钮_次要, 26).object();
+  排->cell_size = {112, 52};
+  排->columns = 3;
+  排->spacing = {7, 10};
+  eng::Object& 行 = 按钮(列表, "行", "", 中心, {0, 0}, {112, 52}, nullptr, 颜色::按钮_次要, 24).object();
   图片(行, "Image", 左, {26, 0}, {40, 40}, {1, 1, 1, 1}).raycast_target = false;
   eng::Object& 道具 = 矩形(根, "道具列表", 下, {0, 20}, {350, 0});
 
@@ -308,6 +311,21 @@ void 放置调试界面(eng::Object& 画布) {
   按钮(根, "加钱", "加钱 +100000", 上, {-88, -100}, {166, 60}, [d] { d->按钮_加钱(); }, 颜色::按钮, 26);
   按钮(根, "靶子", "放置靶子", 上, {88, -100}, {166, 60}, [d] { d->按钮_靶子(); }, 颜色::按钮, 26);
   文字(根, "生成敌人", "生成敌人 (视野外)", 上, {0, -165}, {k面板.x - 20, 40}, 26, 颜色::提示);
+  // Allied units, placed beside the player.
+  文字(根, "放置友军", "放置友军 (玩家右侧)", 上, {0, -395}, {k面板.x - 20, 36}, 24, 颜色::提示);
+  struct 友军按钮 {
+    const char* 名;
+    const char* 文字;
+    const char* 模板;
+  };
+  static const 友军按钮 k友军[] = {{"防御塔", "防御塔", k防御塔}, {"僚机", "僚机", k喷气战斗机}, {"生产机", "生产机", k生产机}};
+  for (size_t i = 0; i < std::size(k友军); ++i) {
+    const 友军按钮& f = k友军[i];
+    eng::Object* t = eng::load(f.模板);
+    d->友军.push_back(t ? t->ref() : eng::Ref<eng::Object>());
+    const float x = (static_cast<float>(i) - 1) * 118;
+    按钮(根, f.名, f.文字, 上, {x, -450}, {112, 52}, [d, i] { d->按钮_放置友军(i); }, 颜色::按钮, 24);
+  }
   根.set_active(true);
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/message.h"
 
@@ -57,6 +58,9 @@ inline constexpr eng::Message<> 初始化{"初始化"};
 /// A summoning pattern tells each summoned unit the camp it fights for; received by the
 /// summonable units.
 inline constexpr eng::Message<阵营> 初始化_阵营{"初始化"};
+/// An item deployed a unit (a tower, a wingman): the unit remembers the item object that
+/// summoned it. Received by 防御塔基础 and its kinds.
+inline constexpr eng::Message<eng::Ref<eng::Object>> 初始化_召唤道具{"初始化"};
 /// Fire once: sent to an attack pattern by its target search, by an enemy's behaviour and
 /// by a three-stage projectile at its end; received by 攻击方式 and its kinds.
 inline constexpr eng::Message<> 攻击{"攻击"};

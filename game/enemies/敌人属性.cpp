@@ -22,7 +22,7 @@ void 敌人属性::进入游戏() {
 
   // 1. Each difficulty level adds 15 % of the template's health and 成长移速 of its
   //    base speed; allies keep their template values.
-  if (!object().has_tag("友方")) {
+  if (按困难成长()) {
     const int 等级 = 玩家状态::困难等级;
     const int32_t 加成 = eng::to_int(static_cast<float>(生命) * 0.15f * static_cast<float>(等级));
     生命 = eng::sat_int(int64_t(生命) + 加成);

@@ -98,7 +98,7 @@ class 敌人属性 : public eng::Comp<敌人属性, 生物属性> {
   /// destruction. Runs once; later calls do nothing.
   virtual void 敌人结束();
   /// Folds the accumulator into the current values and starts a fresh one.
-  void 计算属性();
+  virtual void 计算属性();
   /// Puts the object back onto the play plane.
   void 强制2D();
   /// Registers the object in the creature lists.
@@ -127,5 +127,10 @@ class 敌人属性 : public eng::Comp<敌人属性, 生物属性> {
   运行标记 标记_;
 
   void 挂接图标显示();
+
+ protected:
+  /// Whether entering play scales health and speed with the difficulty (not for "友方").
+  virtual bool 按困难成长() const { return !object().has_tag("友方"); }
+  /// Plays one of the clips at random (nothing without a player or clips).
   void 随机播放(const std::vector<std::string>& 音效);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/ui_widgets.h"
+#include "game/allies/友方属性.h"
 #include "game/combat/武器槽.h"
 #include "game/core/字典.h"
 #include "game/core/生物属性.h"
@@ -111,6 +112,12 @@ void 装载武器界面切换::刷新武器槽UI(eng::Object& 物体, bool 显�
   if (物体.tag() == "Player") {
     for (武器槽* s : 武器槽::存活武器槽(武器槽::主武器槽)) 设置(s);
   } else if (物体.tag() == "友方") {
+    // A unit's own slots: those its attributes hold, else those found under it.
+    if (const 友方属性* a = 物体.get<友方属性>(); a && !a->武器槽.empty()) {
+      for (const auto& r : a->武器槽)
+        if (武器槽* s = r.get(); s && !s->object().destroyed_pending()) 设置(s);
+      return;
+    }
     for (武器槽* s : 武器槽::存活武器槽(武器槽::僚机武器槽))
       if (属于(&s->object(), 物体)) 设置(s);
   }
@@ -125,6 +132,10 @@ void 装载武器界面切换::刷新载具状态显示(eng::Object& 物体) {
     写条(血量, 玩家状态::生命, 玩家状态::最大生命);
     写条(能量, 玩家状态::能量, 玩家状态::最大能量);
     if (能量) 写文字(能量->find_child("生成"), "+" + std::to_string(玩家状态::能量生成));
+  } else if (const 友方属性* f = 物体.get<友方属性>()) {
+    写条(血量, f->生命, f->最大生命);
+    写条(能量, f->能量, f->最大能量);
+    if (能量) 写文字(能量->find_child("生成"), (f->能量生成 >= 0 ? "+" : "") + std::to_string(f->能量生成));
   } else if (生物属性* a = 物体.get<生物属性>()) {
     // A unit reports its maximum life; its own life and energy are its attributes' to tell.
     写条(血量, a->生命上限(), a->生命上限());

@@ -1,7 +1,8 @@
 // The vehicle switcher of management mode: steps through the player and the
 // summoned units registered under 召唤物 (生物登记), wrapping round at both
 // ends, shows "i/n" and the entry's picture, the slot markers of the chosen
-// one and its status in the panel "载具状态显示" (children "血量" and "能量",
+// one (a unit's own slots) and its status in the panel "载具状态显示" (the
+// player's, or an allied unit's own life and energy; children "血量" and "能量",
 // each with an image filled to value / max and a text "value/max"; "能量"
 // has a child "生成" with the generation). Its list is rebuilt each time
 // management mode opens.

@@ -11,6 +11,7 @@
 #include "game/core/生物列表.h"
 #include "game/enemies/敌人刷新_固定数量刷新.h"
 #include "game/player/玩家状态.h"
+#include "game/ui/UI管理.h"
 
 namespace {
 /// The row a list shows entry i in: reused when it exists, cloned from the first row otherwise.
@@ -35,10 +36,21 @@ void 调试界面::on_create() {
 void 调试界面::on_destroy() { 游戏设置::切换场景事件.remove(this, this); }
 
 void 调试界面::场景加载完成(int 场景) {
+  在测试场景_ = 场景 == k测试场景;
+  刷新显示();
+}
+
+void 调试界面::on_frame() {
+  // Management mode takes the right column: the panel steps aside while it is open.
+  if (在测试场景_ && 管理模式中_ != UI管理::是否打开UI) 刷新显示();
+}
+
+void 调试界面::刷新显示() {
+  管理模式中_ = UI管理::是否打开UI;
   // Hidden by its canvas group, so the panel keeps listening while out of sight.
   eng::CanvasGroup* g = object().get<eng::CanvasGroup>();
   if (!g) g = object().add<eng::CanvasGroup>();
-  const bool 显示 = 场景 == k测试场景;
+  const bool 显示 = 在测试场景_ && !管理模式中_;
   g->alpha = 显示 ? 1.0f : 0.0f;
   g->interactable = 显示;
   g->blocks_raycasts = 显示;
@@ -90,6 +102,20 @@ eng::Object* 调试界面::按钮_靶子() {
   eng::Object* o = eng::instantiate(*模板, 玩家->position() + eng::Vec3{0, k靶子高度, 0}, 0);
   if (!o) return nullptr;
   if (生物列表* 列表 = 生物列表::脚本.get()) 列表->添加生物(o);
+  o->set_active(true);
+  return o;
+}
+
+eng::Object* 调试界面::按钮_放置友军(size_t i) {
+  eng::Object* 模板 = i < 友军.size() ? 友军[i].get() : nullptr;
+  eng::Object* 玩家 = 玩家状态::Player.get();
+  if (!模板 || !玩家) {
+    eng::log_warning("调试界面: no allied template " + std::to_string(i) + " or no player");
+    return nullptr;
+  }
+  const eng::Vec2 旁 = 玩家->position2() + 玩家->right() * k友军距离;
+  eng::Object* o = eng::instantiate(*模板, eng::Vec3{旁, 0}, 玩家->angle());
+  if (!o) return nullptr;
   o->set_active(true);
   return o;
 }

@@ -1,9 +1,10 @@
 // The debug panel of the test scene (build index 3): money, a practice
-// dummy, and one row per spawnable enemy. At creation it lists 刷怪 in
+// dummy, one row per spawnable enemy, and buttons that place allied units
+// (a tower, a wingman, a producer) beside the player. At creation it lists 刷怪 in
 // 怪物列表 (row i shows entry i's name and icon and is registered under key
 // i in 字典.怪物); a row's button spawns that enemy just outside the view.
-// It is shown only while the test scene is loaded; elsewhere it is
-// transparent and lets every click through.
+// It is shown only while the test scene is loaded and management mode is
+// closed; otherwise it is transparent and lets every click through.
 #pragma once
 #include <vector>
 
@@ -18,6 +19,8 @@ class 调试界面 : public eng::Comp<调试界面> {
   static constexpr int k加钱数量 = 100000;
   /// The dummy appears this far above the player.
   static constexpr float k靶子高度 = 5;
+  /// Allied units appear this far to the player's right.
+  static constexpr float k友军距离 = 4;
 
   std::vector<刷怪内容> 刷怪;
   /// The practice dummy template (its root inactive until it is placed).
@@ -25,9 +28,12 @@ class 调试界面 : public eng::Comp<调试界面> {
   /// Row containers; each one's first child is the row template.
   eng::Ref<eng::Object> 道具列表;
   eng::Ref<eng::Object> 怪物列表;
+  /// The allied unit templates the panel can place, in button order.
+  std::vector<eng::Ref<eng::Object>> 友军;
 
   void on_create() override;
   void on_destroy() override;
+  void on_frame() override;
 
   void 按钮_加钱();
   /// The dummy, 5 units above the player, registered in the creature list, active; none
@@ -35,6 +41,9 @@ class 调试界面 : public eng::Comp<调试界面> {
   eng::Object* 按钮_靶子();
   /// Spawns the enemy of row 行 (its name is the entry's key); none for an unknown row.
   eng::Object* 按钮_生成怪物(eng::Object* 行);
+  /// An instance of allied template i, 4 units to the player's right, active; none for an
+  /// unknown index or without a player. It keeps the camp its template gives it.
+  eng::Object* 按钮_放置友军(size_t i);
   /// Items are not spawned from the panel.
   void 按钮_生成道具(eng::Object* 行);
 
@@ -44,4 +53,7 @@ class 调试界面 : public eng::Comp<调试界面> {
 
  private:
   void 列出怪物();
+  void 刷新显示();
+  bool 在测试场景_ = false;
+  bool 管理模式中_ = false;
 };

@@ -8,10 +8,17 @@
 #include <string>
 
 #include "content/sounds/音效.h"
+#include "content/templates/友方单位.h"
+#include "content/templates/炮台.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
 #include "engine/core/ui_widgets.h"
+#include "engine/core/physics.h"
+#include "game/allies/友方属性.h"
+#include "game/allies/生产机.h"
+#include "game/combat/武器槽.h"
 #include "game/core/字典.h"
+#include "game/core/物理层.h"
 #include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 #include "game/ui/游戏说明书.h"
@@ -106,6 +113,60 @@ TEST_F(说明书与调试测试, EveryEnemyRowSpawnsItsEnemyAndTheDummyTakesHits
   EXPECT_LT(a->生命, 生命);
   app.run_seconds(2);
   EXPECT_EQ(靶->position(), (eng::Vec3{2, 6, 0})) << "it stands still";
+}
+
+TEST_F(说明书与调试测试, TheAlliedButtonsPlaceUnitsThatFight) {
+  content::定义_炮台();
+  content::定义_友方单位();
+  字典::加载全部();
+  content::放置调试界面(*画布);
+  游戏设置::切换场景事件.raise(3);
+  eng::Object* 面板 = 画布->find_child("调试界面");
+  ASSERT_NE(面板, nullptr);
+  auto 放置 = [&](const char* 名) -> eng::Object* {
+    const size_t 前 = e.roots().size();
+    按钮(*面板, 名)->click();
+    return e.roots().size() > 前 ? e.roots().back().get() : nullptr;
+  };
+  eng::Object* 塔 = 放置("防御塔");
+  eng::Object* 僚机 = 放置("僚机");
+  eng::Object* 机 = 放置("生产机");
+  for (eng::Object* o : {塔, 僚机, 机}) ASSERT_NE(o, nullptr);
+  EXPECT_EQ(塔->position(), (eng::Vec3{6, 1, 0})) << "4 units to the player's right";
+  EXPECT_EQ(塔->tag(), "友方");
+  app.run_seconds(1.5);
+  EXPECT_EQ(武器槽::存活武器槽(武器槽::僚机武器槽).size(), 2u) << "the tower's and the wingman's slot";
+  auto* 列表 = 生物列表::脚本.get();
+  auto 登记 = [&](eng::Object* o) {
+    for (const auto& r : 列表->友方列表)
+      if (r.get() == o) return true;
+    return false;
+  };
+  EXPECT_TRUE(登记(塔));
+  EXPECT_TRUE(登记(僚机));
+
+  // An enemy near the tower takes fire.
+  eng::Object& 敌 = 创建("敌", "敌人", {6, 5, 0});
+  敌.set_layer(物理层::生物);
+  敌.add<eng::Body>()->kinematic = true;
+  敌.add<eng::Volume>(eng::Volume::circle(0.5f, true));
+  auto* 敌属性 = 敌.add<敌人属性>();
+  敌属性->生命 = 100000;
+  app.run_frames(1);
+  const int 满 = 敌属性->生命;
+  app.run_seconds(4);
+  EXPECT_LT(敌属性->生命, 满);
+
+  // The player on the pad: a tower grows on it.
+  eng::Object* 玩家 = 玩家状态::Player.get();
+  玩家->add<eng::Body>()->kinematic = true;
+  玩家->add<eng::Volume>(eng::Volume::circle(0.5f));
+  玩家->set_position(机->position());
+  app.run_seconds(7);
+  auto* p = 机->get<::生产机>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->当前生产机.get(), nullptr);
+  EXPECT_NE(p->当前生产机.get()->get<友方属性>(), nullptr);
 }
 
 }  // namespace

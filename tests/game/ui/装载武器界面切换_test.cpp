@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/allies/友方属性.h"
 #include "game/core/生物登记表.h"
 #include "game/ui/UI管理.h"
 #include "tests/game/ui/管理界面夹具.h"
@@ -88,6 +89,33 @@ TEST_F(切换测试, PressingRightCyclesThroughThePlayerAndItsUnits) {
   EXPECT_FALSE(切换->已打开());
   EXPECT_FALSE(切换->object().find_child("内容")->active_self());
   EXPECT_TRUE(切换->物体目录.empty());
+}
+
+TEST_F(切换测试, AnAlliedUnitShowsItsOwnLifeAndEnergy) {
+  e.create("UI管理").add<UI管理>();
+  创建玩家();
+  玩家状态::最大生命 = 150;
+  生物登记表::初始化();
+  eng::Object& u = e.create("僚机");
+  u.set_active(false);
+  auto* a = u.add<友方属性>();
+  a->生命 = 200;
+  u.add<生物登记>()->UI展示图片 = "Texture/UI/生物图标/喷气战斗机";
+  u.set_active(true);
+  建切换();
+  app.run_frames(2);
+  a->生命 = 850;
+  a->能量 = 400;
+  a->能量生成 = -6;
+  UI管理::是否打开UI = true;
+  app.run_frames(1);
+  切换->按下_右按钮();
+  EXPECT_EQ(装载武器界面切换::当前物体.get(), &u);
+  eng::Object& 状态 = *切换->载具状态UI;
+  EXPECT_EQ(文本(*状态.find_child("血量"), "Text"), "850/1700");
+  EXPECT_FLOAT_EQ(状态.find_child("血量")->find_child("Image")->get<eng::UiImage>()->fill_amount, 0.5f);
+  EXPECT_EQ(文本(*状态.find_child("能量"), "Text"), "400/1000");
+  EXPECT_EQ(文本(*状态.find_child("能量"), "生成"), "-6");
 }
 
 }  // namespace

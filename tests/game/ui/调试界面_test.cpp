@@ -3,6 +3,7 @@
 // places the practice dummy above the player, and shows only in the test
 // scene.
 #include "game/ui/调试界面.h"
+#include "game/ui/UI管理.h"
 
 #include <string>
 
@@ -113,6 +114,25 @@ TEST_F(调试界面测试, ShownOnlyInTheTestScene) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->interactable, 场景 == 3);
   }
+}
+
+TEST_F(调试界面测试, StepsAsideWhileManagementModeIsOpen) {
+  调试界面* d = 面板({});
+  游戏设置::切换场景事件.raise(3);
+  app.run_frames(1);
+  ASSERT_TRUE(d->显示中());
+  UI管理::是否打开UI = true;
+  app.run_frames(1);
+  EXPECT_FALSE(d->显示中()) << "the right column belongs to the management panels";
+  UI管理::是否打开UI = false;
+  app.run_frames(1);
+  EXPECT_TRUE(d->显示中());
+  游戏设置::切换场景事件.raise(2);
+  UI管理::是否打开UI = true;
+  app.run_frames(1);
+  UI管理::是否打开UI = false;
+  app.run_frames(1);
+  EXPECT_FALSE(d->显示中()) << "closing management mode elsewhere does not show it";
 }
 
 }  // namespace
