@@ -7,6 +7,8 @@
 
 #include "无人机测试夹具.h"
 #include "engine/core/line_renderer.h"
+#include "game/allies/友方属性.h"
+#include "game/core/生物列表.h"
 
 namespace 无人机测试 {
 namespace {
@@ -116,6 +118,32 @@ TEST_F(医疗无人机测试, AlliesInItsTriggerPushItAside) {
   僚机.add<eng::Body>()->kinematic = true;
   app.run_frames(10);
   EXPECT_LT(d.object().position().x, -0.05f);
+}
+
+TEST_F(医疗无人机测试, HealsARealAlliedUnitUpToItsMaximum) {
+  放玩家({-3, 0, 0});
+  玩家状态::攻击力加成 = 1;
+  e.create("游戏系统").add<生物列表>();
+  eng::Object& ally = e.create("僚机");
+  ally.set_active(false);
+  ally.set_position({3, 0, 0});
+  ally.add<eng::Volume>(eng::Volume::circle(0.5f));
+  auto* a = ally.add<友方属性>();
+  a->生命 = 100;
+  a->玩家血量倍数 = 0;  // its maximum is its own 100
+  ally.set_active(true);
+  a->生命 = 88;
+  医疗无人机& d = 放无人机<医疗无人机>({0, 0, 0});
+  app.run_frames(1);
+  ASSERT_EQ(d.目标.get(), &ally);
+  EXPECT_EQ(d.目标属性.get(), a);
+  app.run_frames(52);
+  EXPECT_EQ(a->生命, 98);
+  app.run_frames(51);
+  EXPECT_EQ(a->生命, 100);
+  app.run_frames(51);
+  EXPECT_FALSE(d.目标);
+  EXPECT_EQ(a->生命, 100);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "../core/游戏测试夹具.h"
 #include "engine/core/line_renderer.h"
 #include "engine/core/physics.h"
+#include "game/allies/友方属性.h"
+#include "game/core/生物列表.h"
 #include "game/core/生物属性.h"
+#include "game/enemies/敌人属性.h"
 
 namespace {
 
@@ -95,6 +98,38 @@ TEST_F(修复光线测试, HealsADamagedAllyUntilWholeThenLetsGo) {
   app.run_frames(51);
   EXPECT_FALSE(k->目标);
   EXPECT_FALSE(k->线条->visible);
+}
+
+TEST_F(修复光线测试, HealsAnAlliedUnitUpToItsMaximumAndPassesOverATowersPlainAttributes) {
+  玩家状态::最大生命 = 2000;
+  玩家状态::生命 = 2000;
+  玩家状态::攻击力加成 = 1;
+  eng::Object& 系统 = e.create("游戏系统");
+  系统.add<生物列表>();
+  // A tower with plain enemy-kind attributes, nearer than the ally, is no patient.
+  eng::Object& 塔 = 创建("塔", "友方", {0, 2, 0});
+  塔.add<eng::Volume>(eng::Volume::circle(0.5f));
+  塔.add<敌人属性>()->生命 = 10;
+  eng::Object& ally = e.create("僚机");
+  ally.set_active(false);
+  ally.set_position({0, 4, 0});
+  ally.add<eng::Volume>(eng::Volume::circle(0.5f));
+  auto* a = ally.add<友方属性>();
+  a->生命 = 100;
+  a->玩家血量倍数 = 0;  // its maximum is its own 100
+  ally.set_active(true);
+  a->生命 = 85;
+  auto* k = 创建("修复光线", "").add<炮台_修复光线>();
+  app.run_frames(1);
+  ASSERT_EQ(k->目标.get(), &ally);
+  EXPECT_EQ(k->目标属性.get(), a);
+  app.run_frames(52);
+  EXPECT_EQ(a->生命, 95);
+  app.run_frames(51);
+  EXPECT_EQ(a->生命, 100) << "capped at its maximum";
+  app.run_frames(51);
+  EXPECT_NE(k->目标.get(), &ally);
+  EXPECT_EQ(a->生命, 100);
 }
 
 }  // namespace
