@@ -1,11 +1,11 @@
-// The repair beam: finds a damaged friend within 半径 and holds a line to it,
-// healing it every 治疗间隔 seconds until it is whole, gone or out of range.
-// Allies are not healed yet: there are no allied attributes so far, so only
-// the player's vehicle qualifies.
+// The repair beam: finds a damaged friend within 半径 (the player's vehicle
+// or an allied unit, 治疗目标) and holds a line to it, healing it every
+// 治疗间隔 seconds until it is whole, gone or out of range.
 #pragma once
 #include "engine/core/handle.h"
 #include "engine/core/line_renderer.h"
 #include "game/combat/炮台基础.h"
+#include "game/core/生物属性.h"
 
 class 炮台_修复光线 : public eng::Comp<炮台_修复光线, 炮台基础> {
  public:
@@ -16,8 +16,8 @@ class 炮台_修复光线 : public eng::Comp<炮台_修复光线, 炮台基础> 
   float 治疗间隔 = 1;
   /// Heal per tick before the player's damage bonus.
   int 治疗值 = 10;
-  /// The healed ally's attributes (none for the player; allies come later).
-  eng::Ref<eng::Component> 目标属性;
+  /// The healed ally's attributes (none for the player).
+  eng::Ref<生物属性> 目标属性;
   /// The beam line (world space; taken from or added to the object when left empty).
   eng::Ref<eng::LineRenderer> 线条;
   /// A re-search is pending.

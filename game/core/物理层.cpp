@@ -11,5 +11,8 @@ void 配置(eng::PhysicsWorld& world) {
   world.set_layer_collision(道具箱, 子弹, false);
   world.set_layer_collision(道具箱, 生物, false);
   world.set_layer_collision(道具箱, 道具箱, false);
+  // Drones fly among the bullets of both sides without touching them.
+  world.set_layer_collision(无人机, 子弹, false);
+  world.set_layer_collision(无人机, 道具箱, false);
 }
 }  // namespace 物理层

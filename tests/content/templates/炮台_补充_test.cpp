@@ -1,13 +1,16 @@
 // The remaining turret templates: each level carries its turret kind and
-// reports its energy cost; a drone row's launcher summons stand-in drones
-// that keep near the player and shoot a regular bullet at the nearest enemy
-// once a second.
+// reports its energy cost; every drone row's launcher summons its real
+// drones, told their camp, carrying no attributes, gone with the launcher.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/templates/炮台.h"
 #include "content/templates/炮台_补充.h"
+#include "game/allies/冰蛋无人机.h"
+#include "game/allies/医疗无人机.h"
+#include "game/allies/无人机.h"
+#include "game/allies/死神无人机.h"
 #include "engine/core/physics.h"
 #include "game/combat/子弹属性.h"
 #include "game/combat/炮台_修复光线.h"
@@ -16,6 +19,7 @@
 #include "game/combat/炮台_维修站.h"
 #include "game/core/字典.h"
 #include "game/core/消息.h"
+#include "game/core/生物属性.h"
 #include "game/core/生物列表.h"
 #include "tests/game/core/游戏测试夹具.h"
 
@@ -67,7 +71,7 @@ TEST_F(补充炮台模板测试, EachLevelCarriesItsKindAndEnergyCost) {
         ASSERT_EQ(召唤物.size(), static_cast<size_t>(c.召唤数));
         for (const auto& d : 召唤物) {
           ASSERT_TRUE(d);
-          EXPECT_NE(d->get<content::替身无人机>(), nullptr);
+          EXPECT_TRUE(d->get<无人机>() || d->get<医疗无人机>() || d->get<死神无人机>() || d->get<冰蛋无人机>());
         }
         break;
       }
@@ -75,58 +79,68 @@ TEST_F(补充炮台模板测试, EachLevelCarriesItsKindAndEnergyCost) {
   }
 }
 
-TEST_F(补充炮台模板测试, SummonedStandInDronesFollowThePlayerAndShootTheNearestEnemy) {
-  eng::Object& 系统 = e.create("系统");
-  auto* 列表组 = 系统.add<生物列表>();
-  eng::Object& p = 创建("Player", "Player", {0, 0, 0});
-  玩家状态::Player = p.ref();
-  eng::Object& en = 创建("敌人", "敌人", {0, 5, 0});
-  en.add<eng::Body>()->kinematic = true;
-  en.add<eng::Volume>(eng::Volume::circle(0.6f));
-  auto* 计数 = en.add<受击计数>();
-  列表组->添加生物(&en);
+TEST_F(补充炮台模板测试, EveryDroneRowOfTheCatalogueSummonsItsRealDrone) {
+  enum class 种 { 战斗, 医疗, 死神, 冰蛋 };
+  struct Case {
+    const char* 名;
+    种 kind;
+    size_t 数量;
+  };
+  const Case cases[] = {
+      {"战斗无人机MK1", 种::战斗, 1}, {"战斗无人机MK2", 种::战斗, 2}, {"维修无人机", 种::医疗, 1},
+      {"死神无人机", 种::死神, 1},    {"冰蛋无人机", 种::冰蛋, 1},
+  };
+  // Every drone turret row of the catalogue, through the template its row names.
+  字典::加载道具();
+  std::vector<std::pair<std::string, std::string>> 行;  // name, template
+  for (const auto& [id, v] : 字典::道具)
+    if (v.道具种类 == 道具种类::炮台 && v.Name.find("无人机") != std::string::npos) 行.emplace_back(v.Name, v.地址);
+  ASSERT_EQ(行.size(), std::size(cases));
 
-  eng::Object* 模板 = eng::load(std::string(content::k炮台路径) + "战斗无人机MK2");
-  ASSERT_NE(模板, nullptr);
-  eng::Object* 炮台 = eng::instantiate(*模板, {0, 0, 0}, 0);
-  eng::send(炮台, 消息::初始化);
-  auto* k = 炮台->get<炮台_召唤无人机>();
-  app.run_frames(80);  // 0.1 s, then one drone a second: both out by 1.6 s
-  ASSERT_TRUE(k->攻击);
-  std::vector<eng::Object*> 无人机;
-  for (const auto& d : k->攻击->召唤物)
-    if (d) 无人机.push_back(d.get());
-  ASSERT_EQ(无人机.size(), 2u);
-
-  // The player moves away: the drones catch up to within their follow distance.
-  p.set_position({8, -6, 0});
-  app.run_frames(200);
-  for (eng::Object* d : 无人机) {
-    const float 距 = (d->position2() - p.position2()).length();
-    EXPECT_LE(距, d->get<content::替身无人机>()->跟随距离 + 0.01f);
+  for (const auto& [名, 地址] : 行) {
+    SCOPED_TRACE(名);
+    const Case* 找到 = nullptr;
+    for (const Case& c : cases)
+      if (名 == c.名) 找到 = &c;
+    ASSERT_NE(找到, nullptr);
+    const Case& c = *找到;
+    EXPECT_EQ(地址, std::string(content::k炮台路径) + c.名);
+    清空静态();
+    eng::Object& p = 创建("Player", "Player", {0, 0, 0});
+    玩家状态::Player = p.ref();
+    eng::Object* 模板 = eng::load(地址);
+    ASSERT_NE(模板, nullptr);
+    eng::Object* 炮台 = eng::instantiate(*模板, {0, 0, 0}, 0);
+    eng::send(炮台, 消息::初始化);
+    app.run_frames(static_cast<int>(c.数量) * 50 + 10);  // 0.1 s, then one drone a second
+    auto* k = 炮台->get<炮台_召唤无人机>();
+    ASSERT_TRUE(k->攻击);
+    std::vector<eng::Ref<eng::Object>> 无人机;
+    for (const auto& d : k->攻击->召唤物)
+      if (d) 无人机.push_back(d);
+    ASSERT_EQ(无人机.size(), c.数量);
+    for (const auto& d : 无人机) {
+      switch (c.kind) {
+        case 种::战斗: {
+          const auto* x = d->get<::无人机>();
+          ASSERT_NE(x, nullptr);
+          EXPECT_EQ(x->player.get(), &p) << "told its camp on arrival";
+          EXPECT_TRUE(x->攻击);
+          break;
+        }
+        case 种::医疗: EXPECT_NE(d->get<医疗无人机>(), nullptr); break;
+        case 种::死神: EXPECT_NE(d->get<死神无人机>(), nullptr); break;
+        case 种::冰蛋: EXPECT_NE(d->get<冰蛋无人机>(), nullptr); break;
+      }
+      EXPECT_EQ(d->get<生物属性>(), nullptr) << "the player's drones are never hit";
+    }
+    // The drones go with their launcher.
+    eng::destroy(炮台);
+    app.run_frames(1);
+    for (const auto& d : 无人机) EXPECT_FALSE(d);
+    eng::destroy(&p);
+    app.run_frames(1);
   }
-  // Near an enemy, each drone shoots it once a second with its own record.
-  en.set_position({8, -2, 0});
-  app.run_frames(2);
-  const int 前 = 计数->次数;
-  app.run_frames(150);  // 3 s
-  EXPECT_GE(计数->次数 - 前, 5);
-  EXPECT_LE(计数->次数 - 前, 7);
-
-  eng::Object* b = 无人机[0]->get<content::替身无人机>()->射击();
-  ASSERT_NE(b, nullptr);
-  const auto* 属性 = b->get<子弹属性>();
-  ASSERT_NE(属性, nullptr);
-  ASSERT_TRUE(属性->伤害参数);
-  EXPECT_EQ(属性->伤害参数->伤害, 18);
-  EXPECT_EQ(属性->伤害参数->目标.get(), &en);
-
-  // The drones go with their launcher.
-  std::vector<eng::Ref<eng::Object>> 引用;
-  for (eng::Object* d : 无人机) 引用.push_back(d->ref());
-  eng::destroy(炮台);
-  app.run_frames(1);
-  for (const auto& d : 引用) EXPECT_FALSE(d);
 }
 
 }  // namespace
