@@ -20,6 +20,7 @@
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
 #include "game/allies/友方属性.h"
+#include "game/allies/攻击无人机控制器.h"
 #include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/core/生物列表.h"
@@ -35,9 +36,10 @@ double 峰值内存MB() {
   return u.ru_maxrss / 1024.0;
 }
 
-/// Drone templates summoned in the allied run, ten of each.
+/// Drone templates summoned in the allied run, ten of each; the last ten drones are the
+/// gears of two controllers.
 const char* const k无人机[] = {"物体/无人机/战斗无人机MK1", "物体/无人机/死神无人机", "物体/无人机/冰蛋无人机",
-                              "物体/无人机/医疗无人机", "物体/无人机/攻击无人机控制器"};
+                              "物体/无人机/医疗无人机"};
 
 eng::Vec3 环上(int i, int n, float r) {
   const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
@@ -70,14 +72,23 @@ int 放置友军(eng::Engine& e, eng::Vec3 中心) {
       ++n;
     }
   }
-  for (int i = 0; i < 50; ++i) {
-    eng::Object* t = eng::load(k无人机[i % 5]);
+  for (int i = 0; i < 40; ++i) {
+    eng::Object* t = eng::load(k无人机[i % 4]);
     if (!t) continue;
-    if (eng::Object* o = eng::instantiate(*t, 中心 + 环上(i, 50, 2.5f), 0)) {
+    if (eng::Object* o = eng::instantiate(*t, 中心 + 环上(i, 40, 2.5f), 0)) {
       o->set_active(true);
       eng::send(o, 消息::初始化_阵营, 阵营::Player);
       ++n;
     }
+  }
+  for (int k = 0; k < 2; ++k) {
+    eng::Object* t = eng::load("物体/无人机/攻击无人机控制器");
+    eng::Object* o = t ? eng::instantiate(*t, 中心 + 环上(k, 2, 1.5f), 0) : nullptr;
+    auto* c = o ? o->get<攻击无人机控制器>() : nullptr;
+    if (!c) continue;
+    o->set_active(true);
+    for (int g = 0; g < 5; ++g) c->生成();
+    n += 5;
   }
   return n;
 }
