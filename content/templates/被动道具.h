@@ -19,7 +19,11 @@ inline constexpr float k道具格尺寸 = 88;
 /// The names of the catalogue's passive items (the debug item included).
 const std::vector<std::string>& 被动道具名称();
 
-/// Builds the common item-bar object (the template of every passive item without its own).
+/// The item's square without an item component: an item with its own component builds
+/// this and then adds its component.
+void 道具格外观(eng::Builder& b);
+/// Builds the common item-bar object (the template of every passive item without its own):
+/// the square and the common passive item component.
 void 道具格模板(eng::Builder& b);
 
 /// Registers the common template for every passive item without one of its own.

@@ -130,6 +130,14 @@ inline constexpr eng::Message<> 刷新道具数量{"刷新道具数量"};
 /// the item bar and shows icon and quantity); until item objects exist nobody answers.
 inline constexpr eng::Message<int> 创建道具{"创建道具"};
 
+/// The item bar's control of a deployable item was pressed: sent by the control
+/// (道具控制按钮) to the item's display object. Received by 道具_僚机, which deploys one unit.
+inline constexpr eng::Message<> 生成僚机{"生成僚机"};
+/// The item bar's control of an item with a use of its own was pressed: sent by the control
+/// (道具控制按钮) to the item's display object. Received by the items that have a use
+/// (道具_长老之旗 detonates the drones).
+inline constexpr eng::Message<> 使用道具{"使用道具"};
+
 // ---- management mode ----
 
 /// An entry of the weapon list was pressed: sent by the weapon list (武器列表) with the item
