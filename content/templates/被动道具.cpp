@@ -18,7 +18,7 @@ const std::vector<std::string>& 被动道具名称() {
   return 名称;
 }
 
-void 道具格模板(eng::Builder& b) {
+void 道具格外观(eng::Builder& b) {
   using namespace 界面;
   eng::Object& root = b.root();
   auto* r = root.add<eng::UiRect>();
@@ -26,10 +26,14 @@ void 道具格模板(eng::Builder& b) {
   // The square is what the pointer finds; the hover listener opens the tooltip.
   root.add<eng::UiImage>()->color = eng::Color{0.16f, 0.17f, 0.20f, 1};
   root.add<eng::UiHover>();
-  root.add<被动道具>();
   图片(root, "道具", 中心, {0, 0}, {k道具格尺寸 - 24, k道具格尺寸 - 24}, {1, 1, 1, 1}).raycast_target = false;
   auto& 数量 = 文字(root, "数量", "0", 右下, {-24, 16}, {44, 30}, 26, 颜色::标题, eng::TextAlign::Right);
   数量.rich_text = false;
+}
+
+void 道具格模板(eng::Builder& b) {
+  道具格外观(b);
+  b.root().add<被动道具>();
 }
 
 void 定义_被动道具() {

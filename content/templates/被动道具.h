@@ -19,6 +19,9 @@ inline constexpr float k道具格尺寸 = 88;
 /// The names of the catalogue's passive items (the debug item included).
 const std::vector<std::string>& 被动道具名称();
 
+/// Builds the item-bar square without its component: every item's template starts from it.
+void 道具格外观(eng::Builder& b);
+
 /// Builds the common item-bar object (the template of every passive item without its own).
 void 道具格模板(eng::Builder& b);
 
