@@ -83,9 +83,7 @@ void 诱饵模板() {
 }  // namespace
 
 void 定义_被动道具_效果() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  // Defining again only puts the same builders back (tests that swapped one call it).
   诱饵模板();
   定义<道具_推进器>("推进器");
   定义<道具_装甲板>("装甲板");

@@ -12,7 +12,8 @@ inline constexpr const char* k诱饵 = "物体/友方/诱饵";
 /// How long a decoy stands, in seconds: as long as the item's cooldown.
 inline constexpr float k诱饵寿命 = 10;
 
-/// Registers the templates (after the packs, the explosions and the allied units they use).
+/// Registers the templates (after the packs and the explosions they use); calling it again
+/// puts them back in place of any other.
 void 定义_被动道具_效果();
 
 }  // namespace content
