@@ -159,6 +159,8 @@ void 调试界面::显示道具页(bool 道具) {
     if (eng::Object* o = r.get()) o->set_active(!道具);
   for (auto& r : 道具页)
     if (eng::Object* o = r.get()) o->set_active(道具);
+  if (eng::UiImage* t = 敌人页签.get()) t->color = 道具 ? 未选颜色 : 选中颜色;
+  if (eng::UiImage* t = 道具页签.get()) t->color = 道具 ? 选中颜色 : 未选颜色;
   if (道具) 列出道具();
 }
 

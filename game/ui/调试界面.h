@@ -38,6 +38,11 @@ class 调试界面 : public eng::Comp<调试界面> {
   /// What each page shows (the other page's objects are hidden).
   std::vector<eng::Ref<eng::Object>> 敌人页;
   std::vector<eng::Ref<eng::Object>> 道具页;
+  /// The two page tabs; the open page's tab shows 选中颜色, the other 未选颜色.
+  eng::Ref<eng::UiImage> 敌人页签;
+  eng::Ref<eng::UiImage> 道具页签;
+  eng::Color 选中颜色{0.20f, 0.42f, 0.78f, 1};
+  eng::Color 未选颜色{0.28f, 0.30f, 0.36f, 1};
   /// The item page's "page / pages" label.
   eng::Ref<eng::UiText> 道具页码;
   int 每页道具 = 12;
