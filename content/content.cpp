@@ -12,6 +12,7 @@
 #include "content/templates/武器槽显示.h"
 #include "content/templates/被动道具.h"
 #include "content/templates/被动道具_伴随.h"
+#include "content/templates/被动道具_效果.h"
 #include "content/templates/道具箱.h"
 #include "content/templates/地图区块.h"
 #include "content/templates/宝箱与抽奖机.h"
@@ -62,6 +63,8 @@ void register_all() {
     注册地图区块模板();
     注册音效();
     定义_被动道具_伴随();
+    // The items with an effect of their own, then the common square for every other one.
+    定义_被动道具_效果();
     // Last, so an item's own template registered above keeps its place.
     定义_被动道具();
     // The deflector turns back each flight in its own way.

@@ -298,21 +298,43 @@ void 放置调试界面(eng::Object& 画布) {
   排->spacing = {7, 10};
   eng::Object& 行 = 按钮(列表, "行", "", 中心, {0, 0}, {112, 52}, nullptr, 颜色::按钮_次要, 24).object();
   图片(行, "Image", 左, {26, 0}, {40, 40}, {1, 1, 1, 1}).raycast_target = false;
-  eng::Object& 道具 = 矩形(根, "道具列表", 下, {0, 20}, {350, 0});
+
+  // The item page takes the enemy page's place: two names a row, a page at a time.
+  constexpr eng::Vec2 k道具格{171, 40};
+  constexpr int k道具行数 = 6;
+  constexpr float k道具列表高 = k道具行数 * k道具格.y + (k道具行数 - 1) * 6;
+  eng::Object& 道具 = 矩形(根, "道具列表", 上, {0, -195 - k道具列表高 / 2}, {350, k道具列表高});
+  auto* 道具排 = 道具.add<eng::UiLayout>();
+  道具排->kind = eng::LayoutKind::Grid;
+  道具排->cell_size = k道具格;
+  道具排->columns = 2;
+  道具排->spacing = {8, 6};
+  按钮(道具, "行", "", 中心, {0, 0}, k道具格, nullptr, 颜色::按钮_次要, 20);
 
   // Built inactive: the panel lists its rows when it is created, with the list filled in.
   根.set_active(false);
   auto* d = 根.add<调试界面>();
   d->怪物列表 = 列表.ref();
   d->道具列表 = 道具.ref();
+  d->每页道具 = 2 * k道具行数;
   d->靶子 = 靶子模板().ref();
   for (const 可刷敌人& e : k可刷)
     if (eng::Object* t = eng::load(e.路径)) d->刷怪.push_back({e.名称, "", t->ref()});
   按钮(根, "加钱", "加钱 +100000", 上, {-88, -100}, {166, 60}, [d] { d->按钮_加钱(); }, 颜色::按钮, 26);
   按钮(根, "靶子", "放置靶子", 上, {88, -100}, {166, 60}, [d] { d->按钮_靶子(); }, 颜色::按钮, 26);
-  文字(根, "生成敌人", "生成敌人 (视野外)", 上, {0, -165}, {k面板.x - 20, 40}, 26, 颜色::提示);
+  // The two pages' tabs, where the enemy page's heading was.
+  auto& 敌人页签 = 按钮(根, "敌人页", "敌人与友军", 上, {-88, -163}, {166, 44}, [d] { d->显示道具页(false); },
+                        颜色::按钮_次要, 24);
+  auto& 道具页签 = 按钮(根, "道具页", "获得道具", 上, {88, -163}, {166, 44}, [d] { d->显示道具页(true); },
+                        颜色::按钮_次要, 24);
+  d->敌人页签 = eng::Ref<eng::UiImage>(敌人页签.object().get<eng::UiImage>());
+  d->道具页签 = eng::Ref<eng::UiImage>(道具页签.object().get<eng::UiImage>());
+  d->选中颜色 = 颜色::按钮;
+  d->未选颜色 = 颜色::按钮_次要;
   // Allied units, placed beside the player.
-  文字(根, "放置友军", "放置友军 (玩家右侧)", 上, {0, -395}, {k面板.x - 20, 36}, 24, 颜色::提示);
+  eng::Object& 友军标题 =
+      文字(根, "放置友军", "放置友军 (玩家右侧)", 上, {0, -395}, {k面板.x - 20, 36}, 24, 颜色::提示).object();
+  d->敌人页 = {列表.ref(), 友军标题.ref()};
   struct 友军按钮 {
     const char* 名;
     const char* 文字;
@@ -324,8 +346,15 @@ void 放置调试界面(eng::Object& 画布) {
     eng::Object* t = eng::load(f.模板);
     d->友军.push_back(t ? t->ref() : eng::Ref<eng::Object>());
     const float x = (static_cast<float>(i) - 1) * 118;
-    按钮(根, f.名, f.文字, 上, {x, -450}, {112, 52}, [d, i] { d->按钮_放置友军(i); }, 颜色::按钮, 24);
+    auto& b = 按钮(根, f.名, f.文字, 上, {x, -450}, {112, 52}, [d, i] { d->按钮_放置友军(i); }, 颜色::按钮, 24);
+    d->敌人页.push_back(b.object().ref());
   }
+  // Below the item list: the page turner.
+  auto& 上页 = 按钮(根, "上一页", "<", 上, {-120, -490}, {70, 40}, [d] { d->翻道具页(-1); }, 颜色::按钮_次要, 26);
+  auto& 页码 = 文字(根, "道具页码", "1 / 1", 上, {0, -490}, {140, 40}, 24, 颜色::文字);
+  auto& 下页 = 按钮(根, "下一页", ">", 上, {120, -490}, {70, 40}, [d] { d->翻道具页(1); }, 颜色::按钮_次要, 26);
+  d->道具页码 = eng::Ref<eng::UiText>(&页码);
+  d->道具页 = {道具.ref(), 上页.object().ref(), 页码.object().ref(), 下页.object().ref()};
   根.set_active(true);
 }
 

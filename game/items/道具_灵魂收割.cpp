@@ -21,6 +21,7 @@ void 道具_灵魂收割::on_first_run() {
 }
 
 void 道具_灵魂收割::on_destroy() {
+  被动道具::on_destroy();
   if (已订阅_) {
     触发事件::退订<事件_敌人死亡类>(this);
     触发事件::退订<事件_受伤类>(this);

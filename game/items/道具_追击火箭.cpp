@@ -18,6 +18,7 @@ void 道具_追击火箭::on_first_run() {
 }
 
 void 道具_追击火箭::on_destroy() {
+  被动道具::on_destroy();
   if (已订阅_) 触发事件::退订<事件_敌人死亡类>(this);
   已订阅_ = false;
 }

@@ -29,6 +29,7 @@ void 设文字(eng::Object& 行, const char* 子, const std::string& 文字) {
 
 void 调试界面::on_create() {
   列出怪物();
+  显示道具页(false);
   游戏设置::切换场景事件.add(this, this, [this](int i) { 场景加载完成(i); });
   场景加载完成(eng::engine().scene_index());
 }
@@ -135,4 +136,76 @@ eng::Object* 调试界面::按钮_生成怪物(eng::Object* 行) {
   return 敌人刷新_固定数量刷新::刷新敌人_随机(*目标);
 }
 
-void 调试界面::按钮_生成道具(eng::Object*) {}
+// ---- the item page ----
+
+namespace {
+/// Every catalogue ID, in catalogue order.
+std::vector<int> 全部道具() {
+  std::vector<int> v;
+  for (const auto& [id, row] : 字典::道具) v.push_back(id);
+  return v;
+}
+}  // namespace
+
+int 调试界面::道具页数() const {
+  const int n = static_cast<int>(字典::道具.size());
+  const int 每页 = 每页道具 > 0 ? 每页道具 : 1;
+  return n > 0 ? (n + 每页 - 1) / 每页 : 1;
+}
+
+void 调试界面::显示道具页(bool 道具) {
+  道具页中_ = 道具;
+  for (auto& r : 敌人页)
+    if (eng::Object* o = r.get()) o->set_active(!道具);
+  for (auto& r : 道具页)
+    if (eng::Object* o = r.get()) o->set_active(道具);
+  if (eng::UiImage* t = 敌人页签.get()) t->color = 道具 ? 未选颜色 : 选中颜色;
+  if (eng::UiImage* t = 道具页签.get()) t->color = 道具 ? 选中颜色 : 未选颜色;
+  if (道具) 列出道具();
+}
+
+void 调试界面::翻道具页(int 步) {
+  const int 页数 = 道具页数();
+  道具页码_ = ((道具页码_ + 步) % 页数 + 页数) % 页数;
+  列出道具();
+}
+
+void 调试界面::列出道具() {
+  eng::Object* 列表 = 道具列表.get();
+  if (!列表) return;
+  // The catalogue may have changed since the last look (the debug item comes and goes).
+  const std::vector<int> ids = 全部道具();
+  if (道具页码_ >= 道具页数()) 道具页码_ = 0;
+  const size_t 每页 = static_cast<size_t>(每页道具 > 0 ? 每页道具 : 1);
+  const size_t 起 = static_cast<size_t>(道具页码_) * 每页;
+  size_t 行数 = 0;
+  for (size_t i = 起; i < ids.size() && 行数 < 每页; ++i) {
+    eng::Object* 行 = 取行(*列表, 行数);
+    if (!行) break;
+    ++行数;
+    const 配件类* row = 字典::道具.find(ids[i]);
+    行->name = std::to_string(ids[i]);
+    设文字(*行, "Text", row ? row->Name : 行->name);
+    if (auto* b = 行->get<eng::UiButton>()) {
+      b->on_click.remove(this, this);
+      b->on_click.add(this, this, [this, r = 行->ref()] { 按钮_生成道具(r.get()); });
+    }
+    行->set_active(true);
+  }
+  for (size_t k = 行数; k < 列表->child_count(); ++k)
+    if (eng::Object* 行 = 列表->child(k)) 行->set_active(false);
+  if (eng::UiText* t = 道具页码.get()) t->text = std::to_string(道具页码_ + 1) + " / " + std::to_string(道具页数());
+}
+
+bool 调试界面::按钮_生成道具(eng::Object* 行) {
+  if (!行) return false;
+  int id = 0;
+  const std::string& n = 行->name;
+  auto r = std::from_chars(n.data(), n.data() + n.size(), id);
+  if (r.ec != std::errc() || r.ptr != n.data() + n.size() || !字典::道具.find(id)) {
+    eng::log_warning("调试界面: no catalogue item for row " + n);
+    return false;
+  }
+  玩家状态::道具数量变化(id, 1);
+  return true;
+}

@@ -239,6 +239,18 @@ TEST_F(画面文字, TheTestSceneKeepsItsHelpClearOfTheHud) {
     设窗口(w, h);
     检查("test scene", "Canvas", w, h);
   }
+  // The debug panel's item page, on its first and its last page.
+  eng::Object* 面板 = e.find("Canvas/调试界面");
+  ASSERT_NE(面板, nullptr);
+  面板->find_child("道具页")->get<eng::UiButton>()->click();
+  for (const char* 翻 : {"下一页", "上一页", "上一页"}) {
+    app.run_frames(1);
+    for (auto [w, h] : k窗口) {
+      设窗口(w, h);
+      检查((std::string("test scene items after ") + 翻).c_str(), "Canvas", w, h);
+    }
+    面板->find_child(翻)->get<eng::UiButton>()->click();
+  }
 }
 
 }  // namespace

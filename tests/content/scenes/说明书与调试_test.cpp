@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/sounds/音效.h"
 #include "content/templates/友方单位.h"
@@ -19,6 +20,8 @@
 #include "game/combat/武器槽.h"
 #include "game/core/字典.h"
 #include "game/core/物理层.h"
+#include "game/core/游戏设置.h"
+#include "game/player/玩家状态.h"
 #include "game/core/消息.h"
 #include "game/enemies/敌人属性.h"
 #include "game/ui/游戏说明书.h"
@@ -167,6 +170,60 @@ TEST_F(说明书与调试测试, TheAlliedButtonsPlaceUnitsThatFight) {
   ASSERT_NE(p, nullptr);
   ASSERT_NE(p->当前生产机.get(), nullptr);
   EXPECT_NE(p->当前生产机.get()->get<友方属性>(), nullptr);
+}
+
+TEST_F(说明书与调试测试, TheItemPageGrantsEveryCatalogueItemOneUnitAClick) {
+  游戏设置::打开调试模式 = true;
+  字典::加载道具();
+  content::放置调试界面(*画布);
+  游戏设置::切换场景事件.raise(3);
+  eng::Object* 面板 = 画布->find_child("调试界面");
+  ASSERT_NE(面板, nullptr);
+  auto* d = 面板->get<调试界面>();
+  eng::Object* 列表 = 面板->find_child("道具列表");
+  eng::Object* 怪物 = 面板->find_child("怪物列表");
+  EXPECT_FALSE(列表->active_self()) << "the enemy page first";
+  按钮(*面板, "道具页")->click();
+  EXPECT_TRUE(列表->active_self());
+  EXPECT_FALSE(怪物->active_self());
+  EXPECT_FALSE(面板->find_child("防御塔")->active_self());
+  std::vector<int> 见过;
+  for (int p = 0; p < d->道具页数(); ++p) {
+    for (size_t i = 0; i < 列表->child_count(); ++i) {
+      eng::Object* 行 = 列表->child(i);
+      if (!行->active_self()) continue;
+      const int id = std::stoi(行->name);
+      SCOPED_TRACE(id);
+      见过.push_back(id);
+      const 配件类* row = 字典::道具.find(id);
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(行->find_child("Text")->get<eng::UiText>()->text, row->Name);
+      auto 持有 = [&] {
+        const int* n = row->道具种类 == 道具种类::被动道具 ? 玩家状态::玩家道具.find(id) : 玩家状态::玩家武器.find(id);
+        return n ? *n : 0;
+      };
+      const int 前 = 持有();
+      行->get<eng::UiButton>()->click();
+      // A sixth turret of a level merges into the next: only the first grants are counted.
+      if (前 < 5) {
+        EXPECT_EQ(持有(), 前 + 1);
+      }
+    }
+    按钮(*面板, "下一页")->click();
+  }
+  EXPECT_EQ(d->当前道具页(), 0) << "round the end";
+  std::vector<int> 全部;
+  for (const auto& [id, row] : 字典::道具) 全部.push_back(id);
+  EXPECT_EQ(见过, 全部) << "every catalogue item once, in catalogue order";
+  EXPECT_EQ(玩家状态::玩家道具[100001], 1) << "the debug item too";
+  按钮(*面板, "上一页")->click();
+  EXPECT_EQ(d->当前道具页(), d->道具页数() - 1);
+  EXPECT_EQ(面板->find_child("道具页码")->get<eng::UiText>()->text,
+            std::to_string(d->道具页数()) + " / " + std::to_string(d->道具页数()));
+  按钮(*面板, "敌人页")->click();
+  EXPECT_TRUE(怪物->active_self());
+  EXPECT_FALSE(列表->active_self());
+  EXPECT_FALSE(面板->find_child("下一页")->active_self());
 }
 
 }  // namespace

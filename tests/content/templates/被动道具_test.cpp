@@ -1,6 +1,7 @@
 // Every passive item of the catalogue has an item-bar template, so a grant of
 // any of them shows in the item bar; an item's own template takes its place.
 #include "content/templates/被动道具.h"
+#include "content/templates/被动道具_效果.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,8 @@ TEST_F(被动道具模板测试, AnItemsOwnTemplateReplacesTheCommonOneEitherWay
   eng::define_template(字典::道具.find(10002)->地址, [](eng::Builder& b) { b.root().add<自有效果>(); });
   ASSERT_TRUE(eng::load(字典::道具.find(10002)->地址));
   EXPECT_TRUE(eng::load(字典::道具.find(10002)->地址)->get<自有效果>()) << "registered after: replaces";
-  // Templates are process-wide: the other tests see the common ones again.
+  // Templates are process-wide: the other tests see the game's own again.
   eng::define_template(路径, content::道具格模板);
   eng::define_template(字典::道具.find(10002)->地址, content::道具格模板);
+  content::定义_被动道具_效果();
 }

@@ -131,3 +131,43 @@ TEST_F(被动道具测试, TheBaseHasNoDescriptionOfItsOwn) {
   b->刷新描述();
   EXPECT_TRUE(b->描述.empty());
 }
+
+// ---- the common life of an item with an effect ----
+
+#include "game/items/道具_回复.h"
+#include "game/items/道具_属性加成.h"
+#include "道具测试夹具.h"
+
+TEST_F(道具测试, AnItemShownAgainKeepsOneSubscription) {
+  constexpr int k献血存储 = 10505;
+  模板<道具_献血存储>(k献血存储);
+  const size_t 之前 = 总线->攻击判定成功.size();
+  给(k献血存储, 1);
+  auto* item = 道具<道具_献血存储>(k献血存储);
+  ASSERT_TRUE(item);
+  // The bar is hidden and shown again around the menus.
+  item->object().set_active(false);
+  item->object().set_active(true);
+  EXPECT_EQ(总线->攻击判定成功.size(), 之前 + 1);
+  玩家状态::生命 = 100;
+  for (int i = 0; i < 101; ++i) 命中();
+  EXPECT_EQ(item->血量存储, 0);
+  EXPECT_EQ(玩家状态::生命, 110) << "one store, one heal";
+  给(k献血存储, -1);
+  EXPECT_EQ(总线->攻击判定成功.size(), 之前);
+}
+
+TEST_F(道具测试, WithoutABusTheBonusTickStillRuns) {
+  eng::destroy(&总线->object());
+  app.run_frames(1);
+  ASSERT_FALSE(触发事件::脚本.get());
+  constexpr int k推进器 = 10001;
+  constexpr int k献血存储 = 10505;
+  模板<道具_推进器>(k推进器);
+  模板<道具_献血存储>(k献血存储);
+  给(k推进器, 1);
+  给(k献血存储, 1);
+  EXPECT_TRUE(道具<道具_献血存储>(k献血存储)) << "no subscription, no fault";
+  EXPECT_EQ(跑周期().移动速度_加成_百分百, 2);
+  给(k献血存储, -1);
+}

@@ -136,3 +136,21 @@ TEST_F(调试界面测试, StepsAsideWhileManagementModeIsOpen) {
 }
 
 }  // namespace
+
+TEST_F(调试界面测试, AnItemRowGrantsOneUnitOfItsItem) {
+  字典::加载道具();
+  调试界面* d = 面板({});
+  eng::Object& 行 = e.create("10001");
+  EXPECT_TRUE(d->按钮_生成道具(&行));
+  EXPECT_TRUE(d->按钮_生成道具(&行));
+  EXPECT_EQ(玩家状态::玩家道具[10001], 2);
+  行.name = "11";
+  EXPECT_TRUE(d->按钮_生成道具(&行));
+  EXPECT_EQ(玩家状态::玩家武器[11], 1) << "a turret joins the inventory";
+  for (const char* 坏 : {"99999", "abc", "", "10001x"}) {
+    行.name = 坏;
+    EXPECT_FALSE(d->按钮_生成道具(&行)) << 坏;
+  }
+  EXPECT_FALSE(d->按钮_生成道具(nullptr));
+  EXPECT_EQ(玩家状态::玩家道具[10001], 2);
+}
