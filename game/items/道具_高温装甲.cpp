@@ -71,7 +71,10 @@ void 道具_高温装甲::销毁() {
   被动道具::销毁();
 }
 
-void 道具_高温装甲::on_destroy() { 移除光环(); }
+void 道具_高温装甲::on_destroy() {
+  被动道具::on_destroy();
+  移除光环();
+}
 
 void 道具_高温装甲::刷新描述() {
   const float 每次 = static_cast<float>(玩家状态::最大生命) * 0.01f * static_cast<float>(道具数量);
