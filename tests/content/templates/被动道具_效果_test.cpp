@@ -9,11 +9,13 @@
 #include <string>
 
 #include "content/templates/被动道具.h"
+#include "content/templates/被动道具_伴随.h"
 #include "content/templates/近战与buff.h"
 #include "content/templates/道具箱.h"
 #include "engine/core/ui_text.h"
 #include "engine/core/ui_widgets.h"
 #include "game/allies/友方属性.h"
+#include "game/allies/道具_僚机.h"
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/core/触发事件.h"
@@ -37,6 +39,7 @@ struct 被动道具效果测试 : 游戏测试 {
     content::定义_道具箱();
     content::定义_近战与buff();
     content::定义_被动道具_效果();
+    content::定义_被动道具_伴随();
     content::定义_被动道具();
     创建("总线", "Untagged").add<触发事件>();
     创建玩家();
@@ -82,7 +85,11 @@ TEST_F(被动道具效果测试, EveryPassiveRowHasATemplateAndAFinishedDescript
       ASSERT_TRUE(item);
       EXPECT_EQ(item->道具数量, 数);
       item->刷新描述();
-      检查描述(item->描述);
+      // A deployable says nothing of itself: its square's control is its text.
+      if (dynamic_cast<道具_僚机*>(item))
+        EXPECT_TRUE(item->描述.empty());
+      else
+        检查描述(item->描述);
     }
     玩家状态::道具数量变化(id, -3);
     app.run_frames(1);
