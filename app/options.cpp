@@ -38,6 +38,8 @@ std::string usage() {
          "                       0 冒险模式, 1 无尽模式, 2 防御模式, 3 自定义模式, 4 无尽梦魇, 5 多人模式_无尽\n"
          "  --vehicle ID         the vehicle of that run\n"
          "  --debug              debug mode (debug keys and entries)\n"
+         "  --shop-bot           a shopper spends the run's materials on what the shop offers\n"
+         "  --grant ID[xN],...   give these catalogue items at the start of every run (N of each)\n"
          "  --random-input SEED  headless: a random player from that seed presses keys, moves\n"
          "                       the pointer and clicks every frame (for long soak runs)\n"
          "  --screenshot FILE    write a PNG of the window after the run\n"
@@ -121,6 +123,23 @@ ParseResult parse(const std::vector<std::string>& args) {
       o.vehicle = int(n);
     } else if (a == "--debug") {
       o.debug = true;
+    } else if (a == "--shop-bot") {
+      o.shop_bot = true;
+    } else if (a == "--grant") {
+      if (!value(v) || v.empty()) return fail("--grant needs ID[xN],...");
+      size_t p = 0;
+      while (p <= v.size()) {
+        size_t e = v.find(',', p);
+        if (e == std::string::npos) e = v.size();
+        const std::string item = v.substr(p, e - p);
+        const size_t x = item.find('x');
+        int64_t id, n = 1;
+        if (!to_int(item.substr(0, x), id) || id <= 0 || id > 100000000 ||
+            (x != std::string::npos && (!to_int(item.substr(x + 1), n) || n < 1 || n > 999)))
+          return fail("--grant needs ID[xN],... with IDs above 0 and N from 1 to 999");
+        o.grant.emplace_back(int(id), int(n));
+        p = e + 1;
+      }
     } else if (a == "--random-input") {
       int64_t n;
       if (!value(v) || !to_int(v, n)) return fail("--random-input needs a whole number");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -30,6 +31,8 @@ struct Options {
   int vehicle = -1;                 // the vehicle of that run
   bool debug = false;               // debug mode: debug keys and catalogue entries
   std::optional<uint64_t> random_input;  // headless: random keys, pointer and clicks from this seed
+  std::vector<std::pair<int, int>> grant;  // items given at the start of every run: ID, count
+  bool shop_bot = false;            // a shopper spends the run's materials on the shop's offers
 };
 
 struct ParseResult {

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     rs.mode = opt.mode;
     rs.vehicle = opt.vehicle;
     rs.window_given = opt.window_given;
+    rs.shop_bot = opt.shop_bot;
+    rs.grant = opt.grant;
     content::apply_run_settings(rs);
     bool started = opt.scene.empty() ? engine.load_scene(0) : engine.load_scene(opt.scene);
     if (!started) {

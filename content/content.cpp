@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/自动购物.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/子弹.h"
 #include "content/templates/子弹种类.h"
@@ -120,6 +121,8 @@ void add_summary(nlohmann::json& out) {
   out["difficulty"] = 玩家状态::困难等级;
   out["kills"] = 玩家状态::本局击杀;
   out["life"] = 玩家状态::生命;
+  out["max_life"] = 玩家状态::最大生命;
+  out["attack"] = 玩家状态::攻击力加成;
   out["materials"] = 玩家状态::材料;
   out["ended"] = run_over();
   out["vehicle"] = 加载机型::加载机型ID;
@@ -133,6 +136,15 @@ void add_summary(nlohmann::json& out) {
     持有[键] = 持有.value(键, 0) + n;
   }
   out["holdings"] = std::move(持有);
+  // The unattended shopper's purchases (--shop-bot), by ID.
+  if (run_settings().shop_bot) {
+    nlohmann::json 买 = nlohmann::json::object();
+    if (eng::Engine* e = eng::Engine::current())
+      if (eng::Object* o = e->find("自动购物"))
+        if (const auto* s = o->get<自动购物>())
+          for (const auto& [id, n] : s->购买) 买[std::to_string(id)] = n;
+    out["bought"] = std::move(买);
+  }
   out["crates"] = 玩家状态::本局拾取道具箱;
   out["spent"] = 玩家状态::本局花费材料;
   game::demo::add_summary(out);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -24,6 +26,8 @@ struct RunSettings {
   int mode = -1;       // start a run in this mode once the main menu is up
   int vehicle = -1;    // the vehicle of the runs
   bool window_given = false;  // --window or --fullscreen: wins over the saved resolution
+  std::vector<std::pair<int, int>> grant;  // catalogue items given at every run start: ID, count
+  bool shop_bot = false;      // a shopper (content/scenes/自动购物) spends the materials in every run
 };
 void apply_run_settings(const RunSettings& s);
 const RunSettings& run_settings();

@@ -1,6 +1,9 @@
 // Build indices 2–7: the six mode scenes, loaded by name. Each has the scene
 // objects the game looks up ("敌人组", "掉落物", "Canvas") and shows which
 // mode is running.
+#include "content/content.h"
+#include "content/scenes/开局道具.h"
+#include "content/scenes/自动购物.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/操作与摄像机.h"
 #include "content/scenes/HUD.h"
@@ -80,6 +83,8 @@ void 建造模式场景(const 模式& m) {
   eng::camera().size = 10;
   eng::create("敌人组");
   eng::create("掉落物");
+  if (run_settings().shop_bot) eng::create("自动购物").add<自动购物>();
+  if (!run_settings().grant.empty()) eng::create("开局道具").add<开局道具>()->道具 = run_settings().grant;
   // The adventure draws its ground block by block; the arenas have one floor.
   if (m.索引 != 2) 放置地面(m.地面);
   放置模式内容(m.索引);

@@ -69,6 +69,28 @@ TEST(App, AnEndlessRunReportsTheCratesTakenAndTheHoldings) {
   EXPECT_EQ(j["spent"], 0) << "nothing is bought in a run held still";
 }
 
+TEST(App, ItemsGivenAtTheStartShowInTheSummaryAndTheShopperBuysItems) {
+  const std::string base = "--headless --offline --mode 1 --vehicle 201 --seconds 600 --summary-json --data-dir ";
+  auto plain = nlohmann::json::parse(run(base + temp_dir("plain")).out);
+  // Three armour plates (+100 life each), three armaments (+5 % attack each), repair kits, lifesteal.
+  RunResult r = run(base + temp_dir("granted") + " --grant 10002x3,10004x3,10203x2,10205x3");
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["holdings"]["10002"], 3);
+  EXPECT_EQ(j["max_life"].get<int>(), plain["max_life"].get<int>() + 300);
+  EXPECT_GT(j["attack"].get<double>(), plain["attack"].get<double>());
+  EXPECT_GT(j["game_seconds"].get<double>(), plain["game_seconds"].get<double>()) << "the items keep it alive longer";
+  EXPECT_GT(j["kills"].get<int>(), plain["kills"].get<int>());
+
+  RunResult s = run(base + temp_dir("shopper") + " --shop-bot");
+  ASSERT_EQ(s.code, 0) << s.out;
+  auto b = nlohmann::json::parse(s.out);
+  ASSERT_TRUE(b["bought"].is_object());
+  EXPECT_FALSE(b["bought"].empty()) << "the shopper bought something the shop offered";
+  EXPECT_GT(b["spent"].get<int>(), 0);
+  for (const auto& [id, n] : b["bought"].items()) EXPECT_GE(b["holdings"].value(id, 0), 1) << id;
+}
+
 TEST(App, SameSeedSameStateDifferentSeedDifferentState) {
   std::string dir = " --data-dir " + temp_dir("det");
   auto a = nlohmann::json::parse(run("--headless --scene 演示 --frames 400 --seed 7 --summary-json" + dir).out);

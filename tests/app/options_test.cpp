@@ -7,7 +7,8 @@ using app::parse;
 TEST(Options, AcceptsEveryOption) {
   auto r = parse({"--headless", "--frames", "10", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x",
                   "--window", "800x480", "--fullscreen", "--server", "127.0.0.1:6666", "--offline", "--screenshot",
-                  "a.png", "--summary-json", "--platform", "android", "--scene", "演示", "--mode", "3", "--vehicle", "101", "--debug"});
+                  "a.png", "--summary-json", "--platform", "android", "--scene", "演示", "--mode", "3", "--vehicle", "101", "--debug",
+                  "--shop-bot", "--grant", "10002x3,10203"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -28,6 +29,8 @@ TEST(Options, AcceptsEveryOption) {
   EXPECT_EQ(o.mode, 3);
   EXPECT_EQ(o.vehicle, 101);
   EXPECT_TRUE(o.debug);
+  EXPECT_TRUE(o.shop_bot);
+  EXPECT_EQ(o.grant, (std::vector<std::pair<int, int>>{{10002, 3}, {10203, 1}}));
 }
 
 TEST(Options, RejectsBadInputNamingHelp) {
@@ -36,6 +39,8 @@ TEST(Options, RejectsBadInputNamingHelp) {
       {"--seconds", "nan"}, {"--window", "800"},   {"--window", "10x10"},   {"--server", "host"},
       {"--server", ":1"},  {"--server", "h:70000"}, {"--platform", "ios"}, {"--data-dir"},
       {"--mode", "6"},     {"--mode", "-1"},        {"--vehicle", "x"},
+      {"--grant"},         {"--grant", "x"},        {"--grant", "10002x0"},  {"--grant", "10002,"},
+      {"--grant", "-5"},   {"--grant", "10002x1000"},
   };
   for (const auto& args : bad) {
     auto r = parse(args);
