@@ -16,6 +16,7 @@
 #include "content/templates/被动道具_效果.h"
 #include "content/templates/道具箱.h"
 #include "content/templates/地图区块.h"
+#include "content/templates/地图建筑.h"
 #include "content/templates/宝箱与抽奖机.h"
 #include "content/sounds/音效.h"
 #include "content/scenes/在线面板.h"
@@ -62,6 +63,7 @@ void register_all() {
     注册敌人模板_特殊类();
     定义_宝箱与抽奖机();
     注册地图区块模板();
+    注册地图建筑模板();
     注册音效();
     定义_被动道具_伴随();
     // The items with an effect of their own, then the common square for every other one.

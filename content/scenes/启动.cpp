@@ -2,6 +2,7 @@
 // scene loads, and the loading step that opens the main menu.
 #include "content/content.h"
 #include "content/scenes/scenes.h"
+#include "content/templates/地图建筑.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "game/core/加载系统不销毁物体.h"
@@ -97,6 +98,7 @@ void 建造启动场景() {
   eng::Object& 区块建筑 = eng::create("区块建筑");
   载入.set_active(false);
   auto* d = 载入.add<数据载入>();
+  放置区块建筑(区块建筑);
   d->区块建筑 = 区块建筑.ref();
   d->进度条 = 进度.object().ref();
   d->提示 = 提示.object().ref();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/地图建筑.h"
+#include "content/templates/道具箱.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
@@ -16,6 +18,7 @@
 #include "game/world/地图区块_抽奖机刷新.h"
 #include "game/world/地图边界限制.h"
 #include "game/world/随机生成区块.h"
+#include "game/world/随机生成物体.h"
 
 namespace content {
 namespace {
@@ -61,13 +64,23 @@ struct 守卫 {
   int 每波数量;
 };
 
+/// A scattered object of a block kind.
+struct 散布 {
+  const char* 模板;
+  整数对 数量;  // [x, y)
+  eng::Vec2 距离;  // band from the origin; (0, 0) everywhere
+  float 间隔;
+  float 概率;
+  bool 转动 = true;
+};
+
 /// A block: a tinted floor square with a faint border, its terrain chosen by crest,
-/// and a chest spot covering the block.
+/// a chest spot covering the block and its scattered decorations and pickups.
 void 定义区块(区块类型 类型, eng::Color 地面, std::vector<地形> 地形组, int 宝箱数量, std::vector<持续刷新行> 行组,
-             std::vector<守卫> 守卫组) {
+             std::vector<守卫> 守卫组, std::vector<散布> 散布组) {
   const std::string 名称(区块类型名称(类型));
   const std::string path = std::string("地图区块/") + 名称;
-  eng::define_template(path, [类型, 名称, 地面, 地形组, 宝箱数量, 行组, 守卫组](eng::Builder& b) {
+  eng::define_template(path, [类型, 名称, 地面, 地形组, 宝箱数量, 行组, 守卫组, 散布组](eng::Builder& b) {
     eng::Object& r = b.root();
     auto* floor = r.add<eng::SpriteRenderer>(eng::SpriteShape::Box, eng::Vec2{kS, kS}, 地面);
     floor->outline_color = eng::Color{1, 1, 1, 0.06f};
@@ -83,6 +96,24 @@ void 定义区块(区块类型 类型, eng::Color 地面, std::vector<地形> �
     c->等级 = 宝箱等级类型::低级;
     c->刷新数量 = 宝箱数量;
     c->间隔 = 4;
+    // Rocks, bushes, wrecks and the odd pack, kept apart and attached to the block.
+    if (!散布组.empty()) {
+      eng::Object& 散 = b.child(r, "物体散布");
+      散.set_local_scale({kS - 2, kS - 2, 1});
+      auto* g = 散.add<随机生成物体>();
+      g->par = r.ref();
+      for (const 散布& d : 散布组) {
+        物体属性 p;
+        p.物体 = b.load(d.模板);
+        p.数量取值区间 = d.数量;
+        if (d.转动) p.初始旋转 = {0, 360};
+        p.初始大小 = {0.7f, 1.3f};
+        p.刷新距离区间 = d.距离;
+        p.间隔 = d.间隔;
+        p.概率 = d.概率;
+        g->物体.push_back(p);
+      }
+    }
     // The special blocks also have a lottery machine.
     if (类型 != 区块类型::普通区块) {
       eng::Object& 机 = b.child(r, "抽奖机刷新");
@@ -133,6 +164,9 @@ void 注册地图区块模板() {
   static bool done = false;
   if (done) return;
   done = true;
+  // What the blocks scatter: the decorations and the packs.
+  注册地图建筑模板();
+  定义_道具箱();
   const eng::Color 草{0.20f, 0.32f, 0.16f, 0.9f};
   const eng::Color 石{0.42f, 0.40f, 0.36f, 0.9f};
   const eng::Color 晶{0.55f, 0.35f, 0.70f, 0.85f};
@@ -150,13 +184,22 @@ void 注册地图区块模板() {
            0,
            {{"敌人/跟踪球", 7, 2, 1, 2}, {"敌人/自爆虫", 12, 2, 2, 6}, {"敌人/飞机", 15, 1, 3, 10},
             {"敌人/坦克", 20, 1, 4, 14}, {"敌人/投射手", 30, 1, 6, 20}, {"敌人/跟踪球", 6, 4, 10, 3}},
-           {});
+           {},
+           {{k石块, {0, 3}, {0, 0}, 2, 0.7f},
+            {k灌木, {1, 4}, {0, 0}, 1.5f, 0.6f},
+            {k残骸, {1, 2}, {150, 1e6f}, 3, 0.35f},
+            {k能量包路径, {1, 2}, {0, 0}, 2, 0.12f, false},
+            {k血包路径, {1, 2}, {200, 1e6f}, 2, 0.08f, false}});
   // Special blocks: scorched ground, crystals on the highest crests, a chest.
   定义区块(区块类型::特殊区块1, {0.16f, 0.11f, 0.15f, 1},
            {{0.0f, "地图区块/地形/焦土"}, {0.68f, "地图区块/地形/晶簇"}, {0.62f, "地图区块/地形/碎石"}}, 1,
            {{"敌人/跟踪球", 6, 3, 1, 1}, {"敌人/飞机_02", 18, 1, 2, 8}, {"敌人/冰球", 30, 1, 4, 12},
             {"敌人/自爆虫", 10, 3, 5, 4}, {"敌人/吞噬者", 120, 1, 9, 60}},
-           {{"敌人/坦克", 1, 10, 2}, {"敌人/投射手", 1, 10, 1}});
+           {{"敌人/坦克", 1, 10, 2}, {"敌人/投射手", 1, 10, 1}},
+           {{k晶石, {1, 3}, {0, 0}, 2, 0.6f},
+            {k石块, {0, 2}, {0, 0}, 2, 0.5f},
+            {k残骸, {1, 3}, {100, 1e6f}, 3, 0.5f},
+            {k能量包路径, {1, 2}, {0, 0}, 2, 0.2f, false}});
 }
 
 void 放置地图区块(float 大小, float 峰值) {

@@ -22,6 +22,8 @@
 #include "game/player/玩家状态.h"
 #include "game/ui/系统消息面板.h"
 #include "game/world/区块.h"
+#include "game/world/基地.h"
+#include "game/world/建筑属性.h"
 #include "tests/game/core/运行重置守卫.h"
 
 namespace {
@@ -156,6 +158,58 @@ TEST_F(模式内容, TheAdventureBuildsBlocksAroundThePlayerAndSpawnsTheirRows) 
   EXPECT_FALSE(敌人刷新_区块持续刷新::当前所在区块名.empty()) << "the player stands in a block";
   EXPECT_TRUE(敌人刷新_区块持续刷新::刷新组.contains(敌人刷新_区块持续刷新::当前所在区块名))
       << "that block kind has its rows";
+}
+
+TEST_F(模式内容, TheAdventuresRegionsGetBuildingsAwayFromTheStart) {
+  开始(0, "冒险模式");
+  eng::Object* 玩家 = 玩家状态::Player.get();
+  ASSERT_NE(玩家, nullptr);
+  // Drive a square of side 480 around the start, a few blocks at a time.
+  e().random().reseed(6201);
+  int 建筑数 = 0;
+  for (int i = 0; i < 4 * 30; ++i) {
+    const int 边 = i / 30, k = i % 30;
+    const float t = -240 + 16.0f * float(k);
+    const eng::Vec3 p = 边 == 0 ? eng::Vec3{t, -240, 0} : 边 == 1 ? eng::Vec3{240, t, 0} : 边 == 2 ? eng::Vec3{-t, 240, 0}
+                                                                                               : eng::Vec3{-240, -t, 0};
+    玩家->set_position(p);
+    app().run_frames(2);
+  }
+  std::vector<eng::Object*> 待查;
+  for (const auto& r : e().roots())
+    if (eng::Object* o = r.get()) 待查.push_back(o);
+  while (!待查.empty()) {
+    eng::Object* o = 待查.back();
+    待查.pop_back();
+    if (o->tag() == "建筑" && o->active_in_hierarchy()) {
+      ++建筑数;
+      EXPECT_GE(o->position().length(), 16.0f) << o->name << ": not on the start block";
+    }
+    for (const auto& c : o->children())
+      if (eng::Object* k = c.get()) 待查.push_back(k);
+  }
+  EXPECT_GT(区块::生态群.size(), 3u);
+  EXPECT_GT(建筑数, 0) << "regions along the way have buildings";
+}
+
+TEST_F(模式内容, TheDefenceBaseStandsAtTheCentreOfTheVehiclesCircle) {
+  开始(2, "防御模式");
+  eng::Object* 基地物体 = e().find("基地");
+  ASSERT_NE(基地物体, nullptr);
+  EXPECT_EQ(基地物体->position(), (eng::Vec3{0, 0, 0}));
+  EXPECT_NE(基地物体->get<基地>(), nullptr);
+  EXPECT_NE(基地物体->get<建筑属性>(), nullptr);
+  eng::Object* 玩家 = 玩家状态::Player.get();
+  ASSERT_NE(玩家, nullptr);
+  struct 例 {
+    eng::Vec3 放在, 回到;
+  };
+  for (例 c : {例{{100, 0, 0}, {70, 0, 0}}, 例{{0, -140, 0}, {0, -70, 0}}, 例{{60, 80, 0}, {42, 56, 0}},
+               例{{30, 40, 0}, {30, 40, 0}}}) {
+    玩家->set_position(c.放在);
+    app().run_frames(1);
+    EXPECT_NEAR(eng::distance(玩家->position(), c.回到), 0, 0.05f) << c.放在.x << "," << c.放在.y;
+  }
 }
 
 TEST_F(模式内容, ARunHeldStillEndsWithThePlayersDeath) {
