@@ -54,7 +54,7 @@ void 定义紫蛋() {
     eng::Object& o = b.root();
     // Hops are pushes on a body that slows by itself.
     本体(b, o, {.生命 = 2600, .防御 = 3, .基础移速 = 0.1f, .结构 = 敌人种类_结构::肉体, .半径 = 1.3f, .运动学 = false,
-                .触发 = false, .阻力 = 2.5f});
+                .触发 = false, .阻力 = 2.5f, .图标 = "紫蛋"});
     auto& 壳 = 多边形(o, 蛋形(2.4f, 3), k紫);
     多边形(部件(b, o, "斑", {0, 0.2f}), 蛋形(1.1f, 1.3f), eng::Color{0.85f, 0.45f, 0.95f, 1}, 13);
     画(部件(b, o, "眼", {0, 0.9f}), eng::SpriteShape::Circle, {0.5f, 0.5f}, eng::Color{1, 0.85f, 0.3f, 1}, 14);
@@ -87,7 +87,7 @@ void 定义冰蛋() {
     eng::Object& o = b.root();
     const eng::Color 色{0.78f, 0.55f, 0.95f, 1};
     // The trigger volume on the egg itself is what wipes the shield of whoever it touches.
-    本体(b, o, {.生命 = 3200, .防御 = 4, .基础移速 = 0.35f, .结构 = 敌人种类_结构::能量体, .半径 = 1.25f});
+    本体(b, o, {.生命 = 3200, .防御 = 4, .基础移速 = 0.35f, .结构 = 敌人种类_结构::能量体, .半径 = 1.25f, .图标 = "冰蛋"});
     多边形(o, 蛋形(2.4f, 3), 色);
     // Frost cracks and a cold core.
     for (int i = 0; i < 3; ++i) {
@@ -126,7 +126,7 @@ void 定义坦克() {
   eng::define_template(std::string(k首领_坦克), [](eng::Builder& b) {
     eng::Object& o = b.root();
     const eng::Color 色{0.62f, 0.26f, 0.13f, 1}, 暗{0.3f, 0.13f, 0.08f, 1};
-    本体(b, o, {.生命 = 4200, .防御 = 8, .基础移速 = 1, .半径 = 1.5f, .运动学 = false, .触发 = false, .阻力 = 8});
+    本体(b, o, {.生命 = 4200, .防御 = 8, .基础移速 = 1, .半径 = 1.5f, .运动学 = false, .触发 = false, .阻力 = 8, .图标 = "重型坦克"});
     画(o, eng::SpriteShape::Box, {2.4f, 3.2f}, 色);
     for (float x : {-1.35f, 1.35f}) 画(部件(b, o, "履带", {x, 0}), eng::SpriteShape::Box, {0.55f, 3.5f}, 暗, 11);
     eng::Object& 舱 = 部件(b, o, "导弹舱", {0, -1.0f});
@@ -162,7 +162,7 @@ void 定义猎杀者() {
   eng::define_template(std::string(k首领_猎杀者), [](eng::Builder& b) {
     eng::Object& o = b.root();
     const eng::Color 色{0.8f, 0.15f, 0.52f, 1}, 暗{0.35f, 0.06f, 0.22f, 1};
-    本体(b, o, {.生命 = 3000, .防御 = 5, .基础移速 = 1.4f, .半径 = 1.3f});
+    本体(b, o, {.生命 = 3000, .防御 = 5, .基础移速 = 1.4f, .半径 = 1.3f, .图标 = "猎杀者"});
     多边形(o, {{0, 1.8f}, {0.5f, 0.4f}, {1.7f, -0.6f}, {1.5f, -1.3f}, {0.4f, -0.9f}, {0, -1.4f},
                {-0.4f, -0.9f}, {-1.5f, -1.3f}, {-1.7f, -0.6f}, {-0.5f, 0.4f}},
            色);

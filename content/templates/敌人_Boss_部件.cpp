@@ -57,6 +57,7 @@ eng::Object& 部件(eng::Builder& b, eng::Object& 父, const char* 名, eng::Vec
   a->结构 = p.结构;
   // Bosses always show their marker and health bar, pinned at the screen's edge when away.
   a->图标类型 = 图标显示类型::Boss图标;
+  if (*p.图标) a->图标 = std::string("Texture/UI/生物图标/") + p.图标;
   auto* 声源 = o.add<eng::AudioSource>();
   o.add<播放音效>()->播放销毁 = false;
   a->播放音效 = eng::Ref<eng::AudioSource>(声源);

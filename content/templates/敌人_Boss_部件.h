@@ -26,6 +26,8 @@ struct 本体参数 {
   /// Fliers pass over the others on a trigger volume.
   bool 触发 = true;
   float 阻力 = 4;
+  /// The HUD marker's picture, "Texture/UI/生物图标/" + this.
+  const char* 图标 = "";
 };
 
 /// Tag, layer, body, volume, attributes with the boss icon, sounds, drops, hit flash and

@@ -3,10 +3,12 @@
 // far it strays, and fights — the carrier launches enemy gears from its own
 // controller, the purple egg lays its clones, the reaper puts up its ring —
 // and a boss's death counts as a boss kill.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/content.h"
 #include "content/templates/敌人_Boss.h"
 #include "content/templates/无人机.h"
 #include "engine/core/physics.h"
@@ -64,6 +66,7 @@ TEST_F(首领模板测试, EveryBossIsBigShowsTheBossBarOnTheHudStaysFarOffAndCo
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->图标类型, 图标显示类型::Boss图标);
     EXPECT_GE(a->生命, 2000);
+    EXPECT_TRUE(std::filesystem::exists(content::content_dir(nullptr) / (a->图标 + ".svg"))) << a->图标;
     EXPECT_GE(半径(o), 1.2f) << "twice an ordinary enemy or more";
     const 生物图标显示* 图标 = o.get<生物图标显示>();
     ASSERT_NE(图标, nullptr);
