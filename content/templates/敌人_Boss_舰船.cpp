@@ -70,7 +70,7 @@ void 定义死神飞船() {
       const float deg = static_cast<float>(i) * -45;
       const float a = (deg + 90) * eng::kDeg2Rad;
       auto& s = 发射器(b, o, "旋转发射槽", {1.2f * std::cos(a), 1.2f * std::sin(a)}, deg,
-                       {.伤害 = 6, .弹幕数 = 4, .射击间隔 = 0.06f, .散布 = 10}, 暗色(色, 0.5f));
+                       {.伤害 = 6, .弹幕数 = 4, .射击间隔 = 0.06f, .散布 = 10, .显示 = false}, 暗色(色, 0.5f));
       ai->旋转发射槽.push_back(s.object().ref());
     }
     // The small-plane bay opens 10 s in and sends out three planes every 15 s.
@@ -105,7 +105,7 @@ void 定义爬行者() {
     画(部件(b, o, "头", {0, 1.7f}), eng::SpriteShape::Circle, {1.2f, 1.2f}, eng::Color{0.95f, 0.55f, 0.2f, 1}, 14);
     // Group 1: the spinner; 2: a forward fan; 3: all round; 4: a ripple down the back; 5: the jaws.
     eng::Object& g1 = 发射器组(b, o, "发射器组1");
-    发射器(b, g1, "旋转", {0, 0}, 0, {.伤害 = 5, .弹幕数 = 1}, 暗);
+    发射器(b, g1, "旋转", {0, 0}, 0, {.伤害 = 5, .弹幕数 = 1, .显示 = false}, 暗);
     eng::Object& g2 = 发射器组(b, o, "发射器组2");
     for (int i = 0; i < 5; ++i)
       发射器(b, g2, "扇", {-0.8f + 0.4f * static_cast<float>(i), 1.5f}, 30.0f - 15 * i,
@@ -114,12 +114,12 @@ void 定义爬行者() {
     for (int i = 0; i < 12; ++i) {
       const float deg = static_cast<float>(i) * 30;
       const float a = (deg + 90) * eng::kDeg2Rad;
-      发射器(b, g3, "环", {1.2f * std::cos(a), 1.2f * std::sin(a)}, deg, {.伤害 = 8, .弹幕数 = 2, .射击间隔 = 0.15f}, 暗);
+      发射器(b, g3, "环", {1.2f * std::cos(a), 1.2f * std::sin(a)}, deg, {.伤害 = 8, .弹幕数 = 2, .射击间隔 = 0.15f, .显示 = false}, 暗);
     }
     eng::Object& g4 = 发射器组(b, o, "发射器组4");
     for (int i = 0; i < 6; ++i)
       发射器(b, g4, "波", {(i % 2 ? 0.7f : -0.7f), 1.2f - 0.5f * static_cast<float>(i)}, (i % 2 ? -25.0f : 25.0f),
-             {.伤害 = 6, .弹幕数 = 2, .射击间隔 = 0.08f}, 暗);
+             {.伤害 = 6, .弹幕数 = 2, .射击间隔 = 0.08f, .显示 = false}, 暗);
     eng::Object& g5 = 发射器组(b, o, "发射器组5");
     for (float x : {-0.4f, 0.4f}) 发射器(b, g5, "颚", {x, 2.0f}, 0, {.伤害 = 10, .弹幕数 = 5, .散布 = 20}, 暗);
     接触伤害(b, o, 1.8f, 20, 5, 0.8f);

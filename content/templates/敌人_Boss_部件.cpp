@@ -78,7 +78,7 @@ eng::Object& 部件(eng::Builder& b, eng::Object& 父, const char* 名, eng::Vec
 攻击方式_连射& 发射器(eng::Builder& b, eng::Object& 父, const char* 名, eng::Vec2 位置, float 角度,
                      const 发射器参数& p, eng::Color 色) {
   eng::Object& g = 部件(b, 父, 名, 位置, 角度);
-  画(g, eng::SpriteShape::Box, {0.22f, 0.6f}, 色, 13);
+  if (p.显示) 画(g, eng::SpriteShape::Box, {0.22f, 0.6f}, 色, 13);
   auto* s = g.add<攻击方式_连射>();
   s->持续 = false;
   s->子弹 = b.load(p.子弹 ? p.子弹 : k敌人子弹);

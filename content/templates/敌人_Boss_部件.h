@@ -47,6 +47,8 @@ struct 发射器参数 {
   /// Random spread of the shots, degrees.
   float 散布 = 0;
   const char* 子弹 = nullptr;  // none: the enemy bullet
+  /// Drawn as a barrel (hidden ports fire from inside the hull).
+  bool 显示 = true;
 };
 /// An emitter child: one burst on every "攻击" (or continuously while 持续 is set).
 攻击方式_连射& 发射器(eng::Builder& b, eng::Object& 父, const char* 名, eng::Vec2 位置, float 角度,
