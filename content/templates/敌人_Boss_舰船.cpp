@@ -151,8 +151,9 @@ void 定义航母() {
     auto* ai = o.add<敌人AI_Boss_航母>();
     ai->过远自动销毁 = 0;
     ai->导弹 = b.load(k空对地导弹);
-    for (int i = 0; i < 4; ++i) {
-      eng::Object& 点 = 部件(b, o, "导弹发射器", {-1.2f, 2.4f - 1.6f * static_cast<float>(i)});
+    // Two launch points: six missiles an attack, each landing near the player.
+    for (int i = 0; i < 2; ++i) {
+      eng::Object& 点 = 部件(b, o, "导弹发射器", {-1.2f, 2.0f - 3.2f * static_cast<float>(i)});
       画(点, eng::SpriteShape::Circle, {0.45f, 0.45f}, eng::Color{0.85f, 0.4f, 0.2f, 1}, 15);
       ai->导弹发射器.push_back(点.ref());
     }
