@@ -164,7 +164,7 @@ TEST_F(Boss测试, TouchingTheIceEggWipesOutThePlayersWholeShield) {
   EXPECT_EQ(玩家状态::护盾, 0);
 }
 
-TEST_F(Boss测试, TheIceEggHealsATenthOfAPercentEveryTenthOfASecondAfterFiveSecondsApart) {
+TEST_F(Boss测试, KeepingItsDistanceTheIceEggHealsATenthOfAPercentEveryTenthOfASecondAfterFiveSeconds) {
   EXPECT_EQ(敌人AI_Boss_冰蛋::每次回复(1000), 1);
   EXPECT_EQ(敌人AI_Boss_冰蛋::每次回复(999), 0);
   EXPECT_EQ(敌人AI_Boss_冰蛋::每次回复(25000), 25);
