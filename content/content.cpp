@@ -23,6 +23,7 @@
 #include "content/scenes/排行榜面板.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
+#include "content/templates/敌人_Boss.h"
 #include "game/ui/界面表现端口.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
@@ -61,6 +62,7 @@ void register_all() {
     定义_道具箱();
     注册敌人模板_射击类();
     注册敌人模板_特殊类();
+    注册敌人模板_Boss();
     定义_宝箱与抽奖机();
     注册地图区块模板();
     注册地图建筑模板();
@@ -122,6 +124,7 @@ void add_summary(nlohmann::json& out) {
   out["time"] = 玩家状态::游戏时间;
   out["difficulty"] = 玩家状态::困难等级;
   out["kills"] = 玩家状态::本局击杀;
+  out["bosses"] = 玩家状态::本局击杀Boss;
   out["life"] = 玩家状态::生命;
   out["max_life"] = 玩家状态::最大生命;
   out["attack"] = 玩家状态::攻击力加成;

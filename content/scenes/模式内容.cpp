@@ -5,10 +5,12 @@
 
 #include "content/templates/地图区块.h"
 #include "content/templates/宝箱与抽奖机.h"
+#include "content/templates/敌人_Boss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -46,6 +48,21 @@ constexpr 波次 k无尽波次[] = {
     {"敌人/飞机_02", 6, 1000, 20, 1}, {"敌人/吞噬者", 8, 1000, 90, 1},  {"敌人/跟踪球", 10, 1000, 5, 5},
     {"敌人/自爆虫", 12, 1000, 8, 4},  {"敌人/坦克", 14, 1000, 12, 2},   {"敌人/飞机_02", 16, 1000, 14, 2},
     {"敌人/冰球", 18, 1000, 20, 2},   {"敌人/吞噬者", 20, 1000, 60, 1},
+};
+
+/// One boss in a rota: from which level, and how long before the next of its kind.
+struct 首领波次 {
+  std::string_view 模板;
+  int 最低等级;
+  float 刷新频率;
+};
+
+// The bosses, one new kind every three levels from level 5 on (a run reaches level 5
+// after about four minutes); each kind comes back every few minutes after that. A boss
+// always comes alone, however hard the scene pushes.
+constexpr 首领波次 k首领波次[] = {
+    {k首领_紫蛋, 5, 300},      {k首领_坦克, 8, 320},   {k首领_冰蛋, 11, 340}, {k首领_爬行者, 14, 360},
+    {k首领_死神飞船, 17, 380}, {k首领_猎杀者, 20, 400}, {k首领_航母, 24, 420},
 };
 
 /// How hard an endless scene pushes: waits are divided and waves multiplied.
@@ -91,11 +108,36 @@ void 放置随机波次(eng::Object& 系统, const 强度& k) {
   }
 }
 
+/// The boss rota: each boss alone, just outside the view, or at the gates in turn when
+/// there are gates; 等级差 moves every boss that many levels later.
+void 放置首领波次(eng::Object& 系统, float 频率倍数, int 等级差, const std::vector<eng::Vec3>& 门 = {}) {
+  size_t i = 0;
+  for (const 首领波次& w : k首领波次) {
+    const std::string path(w.模板);
+    eng::Object* t = 模板(path.c_str());
+    if (!t) continue;
+    eng::Object& o = eng::create("刷怪/" + path, &系统);
+    auto* s = o.add<敌人刷新>();
+    s->敌人 = t;
+    if (门.empty()) {
+      s->刷新方式 = 敌人刷新方式::随机位置;
+    } else {
+      o.set_position(门[i++ % 门.size()]);
+      s->刷新方式 = 敌人刷新方式::固定位置;
+    }
+    s->条件_威胁等级 = {w.最低等级 + 等级差, 1000};
+    s->刷新频率 = w.刷新频率 / 频率倍数;
+    s->每波数量 = 1;
+    s->随机幅度 = 0.1f;
+  }
+}
+
 /// The endless modes: the difficulty growth and the wave rota at a strength.
 void 放置无尽(const 强度& k) {
   eng::Object& 系统 = eng::create("刷怪系统");
   放置困难提升(系统);
   放置随机波次(系统, k);
+  放置首领波次(系统, k.频率倍数, 0);
   放置宝箱刷新(系统, 40);
 }
 
@@ -151,6 +193,8 @@ void 放置防御() {
     s->随机幅度 = 0.2f;
   }
   放置随机波次(系统, 强度{0.4f, 0.5f, 40});
+  // The bosses march on the base from the four main gates in turn.
+  放置首领波次(系统, 1, 0, {{0, 48, 0}, {48, 0, 0}, {0, -48, 0}, {-48, 0, 0}});
 }
 
 /// The adventure: the block map around the player, each block kind spawning its own
@@ -161,6 +205,8 @@ void 放置冒险() {
   放置困难提升(系统);
   系统.add<敌人刷新_区块持续刷新>();
   放置地图区块();
+  // The bosses roam the whole map, two levels later than in the arena.
+  放置首领波次(系统, 1, 2);
 }
 
 /// The test scene: a slow trickle of chasers to try the turrets on, on top of the

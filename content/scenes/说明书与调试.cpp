@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/templates/友方单位.h"
+#include "content/templates/敌人_Boss.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
 #include "engine/core/engine.h"
@@ -278,6 +279,10 @@ constexpr 可刷敌人 k可刷[] = {
     {k敌人_飞机, "战机"},     {k敌人_飞机_02, "双炮战机"}, {k敌人_坦克, "坦克"},
     {k敌人_投射手, "投射手"}, {k敌人_跟踪球, "跟踪球"},    {k敌人_自爆虫.data(), "自爆虫"},
     {k敌人_冰球.data(), "冰球"}, {k敌人_冰球_小.data(), "小冰球"}, {k敌人_吞噬者.data(), "吞噬者"},
+    // The bosses.
+    {k首领_紫蛋.data(), "紫蛋"},     {k首领_冰蛋.data(), "冰蛋"},     {k首领_坦克.data(), "重型坦克"},
+    {k首领_死神飞船.data(), "死神飞船"}, {k首领_爬行者.data(), "爬行者"}, {k首领_航母.data(), "航母"},
+    {k首领_猎杀者.data(), "猎杀者"},
 };
 
 }  // namespace
@@ -289,14 +294,15 @@ void 放置调试界面(eng::Object& 画布) {
   根.add<eng::UiImage>()->color = 颜色::面板;
   文字(根, "标题", "调试", 上, {0, -36}, {k面板.x - 20, 56}, 36, 颜色::标题);
 
-  // Three enemies a row, so the allied buttons fit below.
+  // Four enemies a row in four rows, the bosses last, so the allied buttons fit below.
+  constexpr eng::Vec2 k格{83, 40};
   eng::Object& 列表 = 矩形(根, "怪物列表", 上, {0, -190 - 88}, {350, 176});
   auto* 排 = 列表.add<eng::UiLayout>();
   排->kind = eng::LayoutKind::Grid;
-  排->cell_size = {112, 52};
-  排->columns = 3;
-  排->spacing = {7, 10};
-  eng::Object& 行 = 按钮(列表, "行", "", 中心, {0, 0}, {112, 52}, nullptr, 颜色::按钮_次要, 24).object();
+  排->cell_size = k格;
+  排->columns = 4;
+  排->spacing = {5.6f, 5};
+  eng::Object& 行 = 按钮(列表, "行", "", 中心, {0, 0}, k格, nullptr, 颜色::按钮_次要, 18).object();
   图片(行, "Image", 左, {26, 0}, {40, 40}, {1, 1, 1, 1}).raycast_target = false;
 
   // The item page takes the enemy page's place: two names a row, a page at a time.

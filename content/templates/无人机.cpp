@@ -21,6 +21,7 @@
 #include "game/combat/攻击方式_连射.h"
 #include "game/combat/近战伤害_非子弹.h"
 #include "game/core/物理层.h"
+#include "game/core/自动销毁.h"
 #include "game/ui/播放音效.h"
 
 namespace content {
@@ -73,11 +74,11 @@ eng::Volume* 触发体(eng::Object& o, float 半径) {
   return o.add<eng::Volume>(eng::Volume::circle(半径, true));
 }
 
-/// A ramming volume of the player's side that hurts again every 0.3 s while it stays in.
-void 撞击伤害(eng::Object& o, float 半径, int 伤害) {
+/// A ramming volume of a side that hurts again every 0.3 s while it stays in.
+void 撞击伤害(eng::Object& o, float 半径, int 伤害, 阵营 方 = 阵营::Player) {
   触发体(o, 半径);
   auto* m = o.add<近战伤害_非子弹>();
-  m->阵营 = 阵营::Player;
+  m->阵营 = 方;
   m->伤害 = 伤害;
   m->方式 = 近战伤害::触发方式::频闪;
   m->触发器动态开关频率 = 0.3f;
@@ -173,33 +174,63 @@ void 定义冰蛋无人机() {
   });
 }
 
-void 定义齿轮() {
-  eng::define_template(std::string(k无人机路径) + "攻击无人机", [](eng::Builder& b) {
-    eng::Object& 显示 = b.child(b.root(), "显示");
-    // A gear: eight teeth around a hub.
-    std::vector<eng::Vec2> 齿;
-    for (int i = 0; i < 16; ++i) {
-      const float a = static_cast<float>(i) * 22.5f * eng::kDeg2Rad;
-      const float r = i % 2 == 0 ? 0.3f : 0.22f;
-      齿.push_back({r * std::cos(a), r * std::sin(a)});
-    }
-    画(显示, eng::SpriteShape::Polygon, {0.6f, 0.6f}, {0.3f, 0.5f, 0.72f, 1}, k次序 + 1).set_points(齿);
-    画(部件(b, 显示, "轴", {0, 0}), eng::SpriteShape::Circle, {0.15f, 0.15f}, {0.6f, 0.9f, 1, 1}, k次序 + 2);
-    撞击伤害(b.root(), 0.3f, 8);
+/// A gear: eight teeth around a hub, in a side's colours.
+void 齿轮外观(eng::Builder& b, eng::Color 主色, eng::Color 轴色) {
+  eng::Object& 显示 = b.child(b.root(), "显示");
+  std::vector<eng::Vec2> 齿;
+  for (int i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * 22.5f * eng::kDeg2Rad;
+    const float r = i % 2 == 0 ? 0.3f : 0.22f;
+    齿.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  画(显示, eng::SpriteShape::Polygon, {0.6f, 0.6f}, 主色, k次序 + 1).set_points(齿);
+  画(部件(b, 显示, "轴", {0, 0}), eng::SpriteShape::Circle, {0.15f, 0.15f}, 轴色, k次序 + 2);
+}
+
+struct 齿轮型 {
+  const char* 齿轮;
+  const char* 控制器;
+  阵营 方;
+  std::vector<寻敌标签> 标签;
+  int 伤害;
+  eng::Color 主色, 轴色, 底色, 环色;
+  /// Seconds a gear lasts (0: for good). The enemy's gears outlive their carrier by a while
+  /// only: nothing can shoot them down.
+  float 寿命;
+};
+
+void 定义齿轮(const 齿轮型& t) {
+  eng::define_template(std::string(k无人机路径) + t.齿轮, [t](eng::Builder& b) {
+    齿轮外观(b, t.主色, t.轴色);
+    撞击伤害(b.root(), 0.3f, t.伤害, t.方);
     auto* g = b.root().add<攻击无人机>();
     g->初始速度 = 2;
     g->加速度 = 4;
+    if (t.寿命 > 0) {
+      auto* d = b.root().add<自动销毁>();
+      d->生命周期 = t.寿命;
+      d->当前时间 = t.寿命;
+    }
   });
-  eng::define_template(std::string(k无人机路径) + "攻击无人机控制器", [](eng::Builder& b) {
-    画(b.root(), eng::SpriteShape::Circle, {0.5f, 0.5f}, {0.25f, 0.45f, 0.65f, 1});
+  eng::define_template(std::string(k无人机路径) + t.控制器, [t](eng::Builder& b) {
+    画(b.root(), eng::SpriteShape::Circle, {0.5f, 0.5f}, t.底色);
     eng::Object& 组 = b.child(b.root(), "齿轮组");
-    auto& 环 = 画(组, eng::SpriteShape::Circle, {1.2f, 1.2f}, {0.2f, 0.35f, 0.5f, 0.35f}, k次序 - 1);
+    auto& 环 = 画(组, eng::SpriteShape::Circle, {1.2f, 1.2f}, t.环色, k次序 - 1);
     环.outline_width = 0.05f;
     auto* c = b.root().add<攻击无人机控制器>();
     c->齿轮组 = 组.ref();
-    c->齿轮样式 = b.load(std::string(k无人机路径) + "攻击无人机");
-    c->标签 = {寻敌标签::敌人};
+    c->齿轮样式 = b.load(std::string(k无人机路径) + t.齿轮);
+    c->标签 = t.标签;
   });
+}
+
+void 定义齿轮() {
+  定义齿轮({"攻击无人机", "攻击无人机控制器", 阵营::Player, {寻敌标签::敌人}, 8, {0.3f, 0.5f, 0.72f, 1},
+            {0.6f, 0.9f, 1, 1}, {0.25f, 0.45f, 0.65f, 1}, {0.2f, 0.35f, 0.5f, 0.35f}, 0});
+  // The carrier's: they go for the player's side (the player when nobody else is near).
+  // They come ten at a time, so each bites lightly.
+  定义齿轮({k敌方齿轮, k敌方齿轮控制器, 阵营::敌人, {寻敌标签::友方}, 2, {0.72f, 0.22f, 0.3f, 1},
+            {1, 0.7f, 0.4f, 1}, {0.6f, 0.18f, 0.25f, 1}, {0.5f, 0.15f, 0.2f, 0.35f}, 25});
 }
 
 }  // namespace

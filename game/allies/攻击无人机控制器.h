@@ -16,6 +16,7 @@
 #include "game/allies/攻击无人机.h"
 #include "game/combat/寻敌标签.h"
 #include "game/combat/自动寻敌.h"
+#include "game/core/消息.h"
 
 class 攻击无人机控制器 : public eng::Comp<攻击无人机控制器> {
  public:
@@ -47,10 +48,14 @@ class 攻击无人机控制器 : public eng::Comp<攻击无人机控制器> {
   /// One more gear from 齿轮样式 at the controller, given the current target; homes recomputed.
   /// Null without a template.
   攻击无人机* 生成();
+  /// "生成" by name: the carrier boss's launch order.
+  void 生成齿轮() { 生成(); }
   /// Drops gone gears, recomputes the homes and widens the search by 0.1 per gear.
   void 刷新齿轮数();
   /// Every live gear's home: gear i of n at radius 3 + 0.1 n and angle (360 × i) div n degrees.
   void 刷新齿轮默认坐标();
+
+  static void messages(eng::MessageTable& t) { t.on<&攻击无人机控制器::生成齿轮>(消息::生成齿轮); }
 
   /// Home of gear i of n.
   static eng::Vec3 齿轮默认坐标(int i, int n);

@@ -7,7 +7,10 @@ int 工具::计算概率(const std::vector<int>& 概率组) {
   // A negative weight counts as 0: it can never be picked and takes nothing from the others.
   int64_t total = 0;
   for (int w : 概率组) total += w > 0 ? w : 0;
-  int32_t r = eng::rng().range(0, eng::sat_int(total));
+  return 按权重选择(概率组, eng::rng().range(0, eng::sat_int(total)));
+}
+
+int 工具::按权重选择(const std::vector<int>& 概率组, int32_t r) {
   for (size_t i = 0; i < 概率组.size(); ++i) {
     int w = 概率组[i] > 0 ? 概率组[i] : 0;
     if (r < w) return int(i);

@@ -15,6 +15,9 @@ class 工具 {
  public:
   /// Weighted pick: index i with probability weight i / total; the last index when the total is 0.
   static int 计算概率(const std::vector<int>& 概率组);
+  /// The pick for a drawn r in [0, total): the first index whose weight exceeds what is left
+  /// of r after the earlier weights; the last index when none does.
+  static int 按权重选择(const std::vector<int>& 概率组, int32_t r);
   /// A random unit direction in the plane (zero stays zero).
   static eng::Vec3 随机方向();
   /// (原时间 - 目标时间) in whole seconds, truncated toward zero.

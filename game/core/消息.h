@@ -71,6 +71,10 @@ inline constexpr eng::Message<> 播放{"播放"};
 /// none of the chips made so far does.
 inline constexpr eng::Message<炮台攻击事件> 事件{"事件"};
 
+/// Launch one more gear drone: sent by the carrier boss to its gear controller, received by
+/// 攻击无人机控制器 (the enemies reach the allies' controller only by this name).
+inline constexpr eng::Message<> 生成齿轮{"生成"};
+
 // ---- buffs ----
 
 /// A buff of the same kind landed again on the target: sent by Buff基础 to its own object,

@@ -120,7 +120,10 @@ void 敌人属性::生命变化_最终(std::shared_ptr<伤害参数类> 伤害�
   // 6.
   if (生命 > 0) return;
   标记_.死亡 = true;
-  if (object().tag() == "敌人") ++玩家状态::本局击杀;
+  if (object().tag() == "敌人") {
+    ++玩家状态::本局击杀;
+    if (图标类型 == 图标显示类型::Boss图标) ++玩家状态::本局击杀Boss;
+  }
   // 7. The template's own hook, then 8. the kill event on the bus.
   {
     事件_敌人死亡类 记录(&object(), 伤害参数);

@@ -82,6 +82,8 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   static inline float 游戏时间 = 0;
   /// Enemies killed in this run.
   static inline int 本局击杀 = 0;
+  /// Of those, enemies that showed the boss icon.
+  static inline int 本局击杀Boss = 0;
   /// Materials paid in this run (chests, the shop, merges): every payment 材料变化 accepted.
   static inline int64_t 本局花费材料 = 0;
   /// Item crates taken in this run.

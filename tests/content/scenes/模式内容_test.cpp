@@ -12,12 +12,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
 #include "game/core/伤害参数类.h"
 #include "game/core/游戏设置.h"
 #include "game/enemies/敌人刷新_区块持续刷新.h"
+#include "game/enemies/敌人属性.h"
 #include "game/network/连接服务器初始化.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/系统消息面板.h"
@@ -223,6 +226,41 @@ TEST_F(模式内容, ARunHeldStillEndsWithThePlayersDeath) {
     EXPECT_EQ(玩家状态::生命, 0);
     EXPECT_GT(玩家状态::本局击杀, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// Live enemies under "敌人组" that show the boss icon.
+int 首领数(eng::Engine& e) {
+  int n = 0;
+  if (eng::Object* g = e.find("敌人组"))
+    for (const auto& r : g->children())
+      if (eng::Object* o = r.get(); o && !o->destroyed_pending())
+        if (const 敌人属性* a = o->get<敌人属性>(); a && a->图标类型 == 图标显示类型::Boss图标) ++n;
+  return n;
+}
+
+TEST_F(模式内容, AnEndlessRunKeptAliveMeetsItsFirstBossAndTheSummaryCountsItsKill) {
+  开始(1, "无尽模式");
+  int 见过首领 = 0;
+  double 首领出现 = -1;
+  for (int s = 0; s < 1500 && 玩家状态::本局击杀Boss == 0; ++s) {
+    app().run_seconds(1);
+    // Held still and kept alive: the turrets alone fight what comes.
+    if (玩家状态::生命 < 玩家状态::最大生命 / 2) 玩家状态::生命 = 玩家状态::最大生命;
+    const int n = 首领数(e());
+    if (n > 0 && 首领出现 < 0) 首领出现 = e().time().now();
+    见过首领 = std::max(见过首领, n);
+  }
+  ASSERT_GT(见过首领, 0) << "a boss comes once the run reaches its level";
+  EXPECT_GE(玩家状态::困难等级, 5);
+  EXPECT_EQ(玩家状态::本局击杀Boss, 1) << "the turrets bring it down (it came at " << 首领出现 << " s)";
+  nlohmann::json j;
+  content::add_summary(j);
+  EXPECT_EQ(j["bosses"], 1);
+  EXPECT_GT(j["kills"].get<int>(), 1);
 }
 
 }  // namespace

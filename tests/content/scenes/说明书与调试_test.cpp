@@ -13,6 +13,7 @@
 #include "content/templates/炮台.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
+#include "content/templates/敌人_Boss.h"
 #include "engine/core/ui_widgets.h"
 #include "engine/core/physics.h"
 #include "game/allies/友方属性.h"
@@ -38,6 +39,7 @@ struct 说明书与调试测试 : 游戏测试 {
     content::注册音效();
     content::注册敌人模板_射击类();
     content::注册敌人模板_特殊类();
+    content::注册敌人模板_Boss();
     e.create("系统").add<生物列表>();
     e.create("敌人组");
     创建玩家({2, 1, 0});
@@ -88,7 +90,7 @@ TEST_F(说明书与调试测试, EveryEnemyRowSpawnsItsEnemyAndTheDummyTakesHits
   eng::Object* 面板 = 画布->find_child("调试界面");
   ASSERT_NE(面板, nullptr);
   eng::Object* 列表 = 面板->find_child("怪物列表");
-  ASSERT_EQ(字典::怪物.size(), 9u) << "every enemy template";
+  ASSERT_EQ(字典::怪物.size(), 16u) << "every enemy template and every boss";
   eng::Object* 组 = e.find("敌人组");
   列表->child(0)->get<eng::UiButton>()->click();
   EXPECT_EQ(组->child_count(), 0u) << "outside the test scene the panel takes no clicks";

@@ -9,6 +9,7 @@
 #include "content/templates/子弹种类.h"
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
+#include "content/templates/敌人_Boss.h"
 #include "content/templates/机型.h"
 #include "content/templates/阵营配色.h"
 #include "engine/core/particles.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
-const char* const k敌人[] = {"敌人/飞机",   "敌人/飞机_02", "敌人/坦克",  "敌人/投射手", "敌人/跟踪球",
-                             "敌人/自爆虫", "敌人/冰球",    "敌人/冰球_小", "敌人/吞噬者"};
+const char* const k敌人[] = {"敌人/飞机",      "敌人/飞机_02",    "敌人/坦克",      "敌人/投射手",
+                             "敌人/跟踪球",    "敌人/自爆虫",     "敌人/冰球",      "敌人/冰球_小",
+                             "敌人/吞噬者",    "敌人/Boss/紫蛋",  "敌人/Boss/冰蛋", "敌人/Boss/坦克",
+                             "敌人/Boss/死神飞船", "敌人/Boss/爬行者", "敌人/Boss/航母", "敌人/Boss/猎杀者"};
 const char* const k机型[] = {"战车", "战车-移动堡垒", "战机", "战机_风暴雨燕", "A1",
                              "A1-冠军的荣耀", "猎手", "坦克", "虫王", "飞碟"};
 
@@ -43,6 +46,7 @@ struct 阵营外观测试 : 游戏测试 {
   void SetUp() override {
     content::注册敌人模板_射击类();
     content::注册敌人模板_特殊类();
+    content::注册敌人模板_Boss();
     content::定义_子弹种类();
     content::定义_机型();
   }
