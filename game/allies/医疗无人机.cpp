@@ -28,19 +28,7 @@ void 医疗无人机::on_first_run() {
   寻找();
 }
 
-void 医疗无人机::寻找() {
-  if (目标 || 寻敌中) return;
-  eng::Object* o = 治疗目标::寻找(object(), 半径);
-  目标 = o ? o->ref() : eng::Ref<eng::Object>();
-  生物属性* a = o ? 治疗目标::友方属性之(*o) : nullptr;
-  目标属性 = a ? eng::Ref<生物属性>(a) : eng::Ref<生物属性>();
-  有目标_ = static_cast<bool>(目标);
-  寻敌中 = true;
-  after(eng::rng().range(1.0f, 2.0f), [this] {
-    寻敌中 = false;
-    寻找();
-  });
-}
+void 医疗无人机::寻找() { 治疗目标::搜索(*this, 半径, 有目标_); }
 
 void 医疗无人机::结束() {
   目标 = eng::Ref<eng::Object>();
