@@ -5,6 +5,7 @@ file(GLOB_RECURSE content_test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*
 list(FILTER content_test_src EXCLUDE REGEX "_display_test\\.cpp$")
 add_executable(content_tests ${content_test_src})
 target_link_libraries(content_tests PRIVATE content eng_headless GTest::gtest_main)
+steelswarm_test_pch(content_tests)
 gtest_discover_tests(content_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS content)
 # The end-to-end leaderboard test runs the real server.
 if(TARGET steelswarm-server)
