@@ -19,7 +19,6 @@ void 技能列表::on_enable() { 建立按钮(); }
 
 void 技能列表::建立按钮() {
   if (已建立_) return;
-  已建立_ = true;
   eng::Object& 栏 = 技能栏 ? *技能栏.get() : object();
   const bool 触摸 = 游戏设置::平台 == 发布平台::安卓;
   eng::Object* 用 = 栏.find_child(触摸 ? "列表_安卓" : "列表_PC");
@@ -31,6 +30,7 @@ void 技能列表::建立按钮() {
     eng::log_error("技能列表: no layout or no button template");
     return;
   }
+  已建立_ = true;
   用->set_active(true);
   std::vector<eng::Object*> 位置;
   for (const auto& c : 用->children())

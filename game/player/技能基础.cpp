@@ -16,3 +16,8 @@ bool 技能基础::领取按钮(技能按键类型 类型) {
   技能脚本 = eng::Ref<技能按钮>(b);
   return true;
 }
+
+void 技能基础::释放按钮() {
+  if (技能按钮* b = 技能脚本.get()) b->object().set_active(false);
+  技能脚本.reset();
+}

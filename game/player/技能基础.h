@@ -44,4 +44,7 @@ class 技能基础 : public eng::Comp<技能基础>, public I技能基础 {
   /// Claims a button of the kind and keeps it in 技能脚本; false (and the skill stays inert)
   /// when none is free.
   bool 领取按钮(技能按键类型 类型);
+  /// Gives the button back (a turret skill whose turret goes): it switches off and the next
+  /// skill may claim it.
+  void 释放按钮();
 };
