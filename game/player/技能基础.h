@@ -32,6 +32,8 @@ class 技能基础 : public eng::Comp<技能基础>, public I技能基础 {
   /// The claimed button; none while the skill is inert (no button was free).
   eng::Ref<技能按钮> 技能脚本;
   std::string 技能图片;
+  /// The skill's name, the heading of its line in the vehicle panel.
+  std::string 技能名称;
   /// Shown beside the vehicle in its panel.
   std::string 技能描述;
 
