@@ -32,7 +32,8 @@ eng::Object& 按键样式(eng::Object& 栏) {
   auto* 按 = o.add<eng::UiButton>();
   auto* b = o.add<技能按钮>();
   b->按钮 = 按;
-  b->image显示技能图片 = &图(o, "图标", {0, 4}, {72, 72}, {0.55f, 0.75f, 0.95f, 0.5f});
+  // Small and faint: the key, cost and seconds stay readable over it.
+  b->image显示技能图片 = &图(o, "图标", {0, 2}, {44, 44}, {0.55f, 0.75f, 0.95f, 0.35f});
   auto& 冷却 = 图(o, "冷却", {0, 0}, {k格, k格}, k冷却色);
   冷却.fill = eng::UiImage::Fill::Radial360;
   冷却.fill_amount = 0;

@@ -81,20 +81,17 @@ void 机型技能(eng::Builder& b, eng::Object& root, std::string_view 名) {
   定义特效();
   eng::Object& part = b.child(root, "机型");
   const std::string n(名);
-  技能基础* k = nullptr;
   if (n == "战车" || n == "战车-移动堡垒") {
     auto* c = part.add<机型_战车>();
     c->技能特效 = 光环(b, part, 2.6f, {0.4f, 1, 0.5f, 0.25f}).ref();
     c->一次性技能特效 = b.load(k修复爆发);
     c->技能名称 = "修复";
     c->技能描述 = "消耗500能量, 10秒内分20次修复50%的装甲, 冷却20秒";
-    k = c;
   } else if (n == "战机") {
     auto* c = part.add<机型_战机>();
     c->技能特效 = 光环(b, part, 1.4f, {0.5f, 0.8f, 1, 0.35f}).ref();
     c->技能名称 = "冲刺";
     c->技能描述 = "开启后每秒消耗20能量, 持续加速, 冲刺时无法转向, 冷却20秒";
-    k = c;
   } else if (n == "战机_风暴雨燕") {
     auto* c = part.add<机型_战机_穿梭者>();
     c->技能特效 = 光环(b, part, 1.4f, {0.6f, 0.9f, 1, 0.35f}).ref();
@@ -105,13 +102,11 @@ void 机型技能(eng::Builder& b, eng::Object& root, std::string_view 名) {
     c->碰撞伤害 = 撞.add<近战伤害_非子弹>();
     c->技能名称 = "冲刺撞击";
     c->技能描述 = "开启后每秒消耗20能量, 持续加速, 速度越快撞击敌人的伤害越高, 冷却20秒";
-    k = c;
   } else if (n == "A1" || n == "A1-冠军的荣耀") {
     auto* c = part.add<机型_战机1>();
     c->闪现阶段一 = b.load(k闪现);
     c->技能名称 = "闪现";
     c->技能描述 = "消耗100能量向前方短距离穿梭, 最多储存3次, 每13秒恢复1次";
-    k = c;
   } else if (n == "猎手") {
     auto* c = part.add<机型_猎手>();
     for (int i = 0; i < 4; ++i) {
@@ -121,28 +116,23 @@ void 机型技能(eng::Builder& b, eng::Object& root, std::string_view 名) {
     }
     c->技能名称 = "火箭齐射";
     c->技能描述 = "消耗80能量连续发射两轮火箭弹, 最多储存5次, 每4秒恢复1次";
-    k = c;
   } else if (n == "坦克") {
     auto* c = part.add<机型_坦克>();
     c->火炮发射器 = 发射器(b, part, "火炮发射器", {0, 1.2f}, k导弹, 300, 1).ref();
     c->技能名称 = "主炮";
     c->技能描述 = "消耗100能量发射158MM炮弹, 最多储存3次, 每3秒恢复1次";
-    k = c;
   } else if (n == "虫王") {
     auto* c = part.add<机型_虫王>();
     c->身体样式 = b.load(k虫王身体);
     c->尾巴样式 = b.load(k虫王尾巴);
     c->技能名称 = "生长";
     c->技能描述 = "消耗80能量长出一节身体, 每节身体提升生命上限, 最多储存5次, 每4秒恢复1次";
-    k = c;
   } else if (n == "飞碟") {
     auto* c = part.add<机型_飞碟>();
     c->技能特效 = 光环(b, part, 2.2f, {1, 0.6f, 0.2f, 0.3f}).ref();
     c->技能名称 = "超频";
     c->技能描述 = "消耗500能量, 10秒内全部炮台攻击速度提升50%, 冷却20秒";
-    k = c;
   }
-  if (k) k->技能图片 = "Texture/UI/技能/" + n;
 }
 
 }  // namespace content

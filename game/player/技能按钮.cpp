@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 #include "engine/core/ui_controls.h"
 #include "engine/core/ui_widgets.h"
 #include "game/core/字典.h"
@@ -145,12 +146,16 @@ void 技能按钮::on_frame() {
 void 技能按钮::刷新显示() {
   const bool 能用 = 可用();
   if (eng::UiButton* b = 按钮.get()) b->interactable = 能用;
-  if (eng::UiImage* i = image显示技能图片.get()) i->color.a = 能用 ? 1.0f : 0.35f;
+  // The icon keeps the alpha its template gives it while usable, a third of it when not.
+  if (eng::UiImage* i = image显示技能图片.get()) {
+    if (图标透明度_ < 0) 图标透明度_ = i->color.a;
+    i->color.a = 能用 ? 图标透明度_ : 图标透明度_ / 3;
+  }
   // A zero time shows an empty fill rather than dividing by it.
   if (eng::UiImage* i = image冷却图片.get())
     i->fill_amount = 冷却时间 > 0 && 当前冷却时间 > 0 ? 当前冷却时间 / 冷却时间 : 0;
   if (eng::UiText* t = text冷却时间显示.get())
-    t->text = 当前冷却时间 > 0 ? std::to_string(static_cast<int>(当前冷却时间)) : std::string();
+    t->text = 当前冷却时间 > 0 ? std::to_string(eng::to_int(当前冷却时间)) : std::string();
   if (eng::Object* o = 持续显示.get()) o->set_active(持续模式开关);
   if (eng::UiText* t = text充能层数.get()) t->text = std::to_string(当前充能);
   if (eng::UiImage* i = image充能进度.get()) i->fill_amount = 充能时间 > 0 ? 当前充能时间 / 充能时间 : 0;

@@ -79,4 +79,5 @@ class 技能按钮 : public eng::Comp<技能按钮> {
   void 设置(eng::Object* 脚本, std::string 图, 技能模式类型 模式, float 冷却, int 消耗);
   void 关闭持续();
   eng::TimerId 持续计时_ = 0;
+  float 图标透明度_ = -1;
 };
