@@ -10,13 +10,9 @@
 #include "engine/core/handle.h"
 #include "engine/core/message.h"
 #include "game/core/消息.h"
+#include "game/player/技能按钮.h"
+#include "game/player/技能类型.h"
 
-class 技能按钮;
-
-/// How a button meters its skill.
-enum class 技能模式类型 : int { 冷却模式 = 0, 充能模式 = 1, 持续模式 = 2 };
-/// Which button a skill claims: the vehicle's own (button 0, Space on PC) or the first free other one.
-enum class 技能按键类型 : int { 机型技能一 = 0, 其他 = 1 };
 
 /// The two operations of a skill.
 class I技能基础 {

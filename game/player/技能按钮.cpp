@@ -7,6 +7,7 @@
 #include "engine/core/ui_controls.h"
 #include "engine/core/ui_widgets.h"
 #include "game/core/字典.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/player/玩家状态.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/input.h"
 #include "engine/core/object.h"
-#include "game/player/技能基础.h"
+#include "game/player/技能类型.h"
 
 namespace eng {
 class UiButton;

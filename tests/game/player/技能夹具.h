@@ -5,6 +5,7 @@
 
 #include "../core/游戏测试夹具.h"
 #include "engine/core/ui_widgets.h"
+#include "game/player/技能基础.h"
 #include "game/player/技能按钮.h"
 #include "game/player/技能列表.h"
 
