@@ -2,6 +2,7 @@
 
 #include "content/scenes/道具显示.h"
 #include "content/scenes/宝箱面板.h"
+#include "content/scenes/技能栏.h"
 
 #include <string>
 
@@ -109,6 +110,8 @@ void 放置HUD(eng::Object& 画布) {
   图(名称, "背景", 界面::中心, {0, 0}, {360, 56}, k底色);
   界面::文字(名称, "Text", "", 界面::中心, {0, 0}, {360, 56}, kFont, 界面::颜色::标题);
   名称.add<炮台名称显示>();
+
+  放置技能栏(状态);
 
   // The slot bar, the item bar of the management panel and the item codex.
   放置道具显示(画布);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/templates/子弹种类.h"
+#include "content/templates/机型技能.h"
 #include "content/templates/炮台.h"
 #include "content/templates/阵营配色.h"
 #include "engine/core/engine.h"
@@ -227,6 +229,7 @@ void 定义(const 载具& v) {
       root.add<eng::Volume>(eng::Volume::capsule(v.尺寸.x, v.尺寸.y));
     模型(b, v);
     攻击模块(b, v);
+    机型技能(b, root, v.Name);
   });
 }
 
@@ -237,6 +240,7 @@ void 定义_机型() {
   if (done) return;
   done = true;
   定义_炮台();
+  定义_子弹种类();
   for (const 载具& v : 载具表()) 定义(v);
 }
 

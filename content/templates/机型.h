@@ -2,7 +2,8 @@
 // "物体/机型/" + its name. Each is a body with one box or capsule volume,
 // a child "模型" drawn from simple shapes, and a child "攻击模块" whose
 // children are the vehicle's weapon slots (tag "武器槽"), self-aiming slots
-// carrying an enabled target search.
+// carrying an enabled target search, and a child "机型" with the vehicle's
+// kind: its skill (机型技能.h).
 #pragma once
 
 namespace content {

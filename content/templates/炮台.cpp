@@ -14,6 +14,7 @@
 #include "game/combat/炮台_电塔.h"
 #include "game/combat/发射器音效.h"
 #include "game/combat/炮台基础.h"
+#include "game/combat/技能_导弹发射器.h"
 #include "game/core/字典.h"
 #include "game/ui/播放音效.h"
 
@@ -141,6 +142,13 @@ void 定义(const 家族& f, const 等级& l) {
         k->射击间隔 = f.参数;
         k->振动方式 = f.振动;
         k->最大角度 = f.最大角度;
+        // The top missile rack also carries the barrage skill.
+        if (std::string_view(l.名) == "导弹发射架Lv4") {
+          auto* 技能 = b.root().add<技能_导弹发射器>();
+          技能->子弹 = b.load(f.子弹);
+          技能->伤害 = l.伤害;
+          技能->类型 = f.类型;
+        }
         break;
       }
       case 种类::散射: {

@@ -1,12 +1,14 @@
 #include "content/templates/炮台_补充.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/sounds/音效.h"
 #include "content/templates/无人机.h"
 #include "content/templates/炮台.h"
 #include "content/templates/炮台_护盾.h"
 #include "content/templates/子弹种类.h"
+#include "content/templates/近战与buff.h"
 #include "engine/core/engine.h"
 #include "engine/core/line_renderer.h"
 #include "engine/core/physics.h"
@@ -16,6 +18,10 @@
 #include "game/combat/炮台_激光.h"
 #include "game/combat/发射器音效.h"
 #include "game/combat/炮台_维修站.h"
+#include "game/combat/技能_召唤无人机.h"
+#include "game/combat/技能_激光.h"
+#include "game/combat/技能_维修站.h"
+#include "game/combat/近战伤害_非子弹.h"
 #include "game/ui/播放音效.h"
 
 namespace content {
@@ -52,6 +58,30 @@ eng::LineRenderer* 线(eng::Builder& b, eng::Color c, float w) {
   return l;
 }
 
+constexpr const char* k技能光束 = "物体/特效/技能光束";
+
+/// The beam skill's beam: two lines (drawn by the skill), a damage strip along the nose.
+void 定义技能光束() {
+  eng::define_template(k技能光束, [](eng::Builder& b) {
+    eng::Object& r = b.root();
+    auto* v = r.add<eng::Volume>(eng::Volume::box({0.4f, 13.8f}, true));
+    v->center = eng::Vec3{0, 7.1f, 0};
+    auto* d = r.add<近战伤害_非子弹>();
+    d->伤害 = 30;
+    d->类型 = 伤害参数类型::能量伤害;
+    d->方式 = 近战伤害::触发方式::频闪;
+    d->触发器动态开关频率 = 0.2f;
+    for (const char* 名 : {"渲染线", "渲染线2"}) {
+      eng::Object& o = b.child(r, 名);
+      auto* l = o.add<eng::LineRenderer>();
+      const bool 芯 = std::string_view(名) == "渲染线2";  // the bright core over the glow
+      l->color = 芯 ? eng::Color{1, 0.85f, 0.9f, 0.9f} : eng::Color{1, 0.25f, 0.35f, 0.7f};
+      l->width = 芯 ? 0.08f : 0.22f;
+      l->sorting_order = 23;
+    }
+  });
+}
+
 void 定义激光() {
   static const 激光等级 表[] = {
       {"激光Lv1", 6, 6, 0.2f, 3, 3, 3},
@@ -76,6 +106,8 @@ void 定义激光() {
       b.root().add<播放音效>()->播放销毁 = false;
       k->蓄力音效 = k音效_激光_蓄力;
       k->射线音效 = k音效_激光_射线;
+      // The top level also carries the beam skill.
+      if (std::string_view(l.名) == "激光Lv4") b.root().add<技能_激光>()->技能效果_案例 = b.load(k技能光束);
     });
 }
 
@@ -102,6 +134,13 @@ void 定义修复() {
       k->治疗值 = s.治疗值;
       k->治疗间隔 = s.治疗间隔;
       k->coll = eng::Ref<eng::Volume>(v);
+      // The second station also carries the repair pulse: a wide ring, on for an instant.
+      if (std::string_view(s.名) == "维修站Lv2") {
+        auto* p = b.root().add<技能_维修站>();
+        p->检测范围 = eng::Ref<eng::Volume>(b.root().add<eng::Volume>(eng::Volume::circle(12, true)));
+        p->buff = b.load(kBuff_维修站持续治疗);
+        p->寻敌标签 = {"Player", "友方"};
+      }
     });
 }
 
@@ -120,6 +159,8 @@ void 定义无人机() {
       k->能量消耗 = r.能量消耗;
       const eng::Ref<eng::Object> t = b.load(std::string(k无人机路径) + r.无人机);
       k->召唤物.assign(static_cast<size_t>(r.数量), t);
+      // On the player's vehicle its skill brings the whole flight at once.
+      b.root().add<技能_召唤无人机>()->召唤目标.assign(static_cast<size_t>(r.数量), t);
       b.root().add<播放音效>()->播放销毁 = false;
       b.root().add<发射器音效>(k音效_射击_中);
     });
@@ -133,7 +174,9 @@ void 定义_炮台_补充() {
   if (done) return;
   done = true;
   定义_子弹种类();
+  定义_近战与buff();
   定义_无人机();
+  定义技能光束();
   定义激光();
   定义修复();
   定义无人机();

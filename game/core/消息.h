@@ -155,4 +155,10 @@ inline constexpr eng::Message<int> 武器列表选中武器{"武器列表选中�
 /// A creature's maximum health changed: received by its health bar 生物图标显示.
 inline constexpr eng::Message<int> 设置最大血量{"设置最大血量"};
 
+// ---- skills ----
+
+/// A skill button tells the skill it is bound to to act: received by every skill
+/// component (技能基础 and its kinds) on the button's skill object.
+inline constexpr eng::Message<> 使用技能{"使用技能"};
+
 }  // namespace 消息

@@ -11,6 +11,7 @@
 #include "game/core/字典.h"
 #include "game/core/游戏设置.h"
 #include "game/player/加载机型.h"
+#include "game/player/技能基础.h"
 #include "game/core/机型参数类.h"
 #include "game/ui/选择机型.h"
 
@@ -121,7 +122,7 @@ void 选择机型皮肤::选择机型(int ID) {
 
   // The vehicle's skill: its icon and what it does (empty when the list has no entry).
   if (eng::Object* s = 技能.get()) {
-    const 技能说明* k = 查找技能(ID);
+    const std::optional<技能说明> k = 查找技能(ID);
     if (eng::Object* c = s->find_child("图标"))
       if (auto* i = c->get<eng::UiImage>()) i->sprite = k ? k->图标 : std::string();
     设置文字(s, "描述", k ? 技能文字(*k) : std::string());
@@ -168,15 +169,13 @@ void 选择机型皮肤::选择机型(int ID) {
   加载机型::加载机型ID = ID;
 }
 
-const 选择机型皮肤::技能说明* 选择机型皮肤::查找技能(int ID) const {
-  auto 找 = [this](int id) -> const 技能说明* {
-    for (const 技能说明& k : 技能说明组)
-      if (k.ID == id) return &k;
-    return nullptr;
-  };
-  if (const 技能说明* k = 找(ID)) return k;
-  const int 基础 = ID - (ID % 100) + 1;
-  return 基础 != ID ? 找(基础) : nullptr;
+std::optional<选择机型皮肤::技能说明> 选择机型皮肤::查找技能(int ID) {
+  const 机型参数类* v = 字典::机型.find(ID);
+  const eng::Object* t = v ? v->物体.get() : nullptr;
+  const eng::Object* part = t ? t->find_child("机型") : nullptr;
+  const 技能基础* k = part ? part->get<技能基础>() : nullptr;
+  if (!k) return std::nullopt;
+  return 技能说明{ID, k->技能名称, k->技能描述, k->技能图片};
 }
 
 std::string 选择机型皮肤::技能文字(const 技能说明& 技能) {

@@ -11,6 +11,7 @@
 // "Text" (count), "自瞄" and "名称". Rows are as in the base-vehicle panel,
 // plus a child "选中显示".
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,6 @@ class 选择机型皮肤 : public eng::Comp<选择机型皮肤> {
   eng::Ref<eng::Object> 未解锁面板;
   /// Icons of the slot positions, entered with the panel.
   std::vector<武器图标数据> 武器槽数据;
-  /// The vehicles' skills, entered with the panel.
-  std::vector<技能说明> 技能说明组;
   /// The base vehicle shown.
   int 选择机型ID = 0;
   /// The variant pressed last.
@@ -82,9 +81,9 @@ class 选择机型皮肤 : public eng::Comp<选择机型皮肤> {
   void 开始游戏();
   void 按钮_返回();
 
-  /// The skill entry of a vehicle: its own, else its base vehicle's (ID mod 100 = 1); null
-  /// when neither has one.
-  const 技能说明* 查找技能(int ID) const;
+  /// The skill of a vehicle as its template carries it (the skill on its part "机型");
+  /// none for a vehicle without a template or without a skill.
+  static std::optional<技能说明> 查找技能(int ID);
   /// The skill field's text: the name highlighted, then the description.
   static std::string 技能文字(const 技能说明& 技能);
 

@@ -16,6 +16,8 @@
 #include "engine/headless/headless_app.h"
 #include "game/core/游戏设置.h"
 #include "game/player/加载机型.h"
+#include "game/player/技能按钮.h"
+#include "game/player/技能列表.h"
 #include "game/player/玩家状态.h"
 #include "game/ui/UI管理.h"
 #include "game/ui/online/排行榜.h"
@@ -208,6 +210,10 @@ TEST_F(画面文字, TheRunScreensKeepTheirTextInsideAndApart) {
   for (int i = 0; i < 100 && e.scene_name() != "无尽模式"; ++i) app.run_frames(1);
   ASSERT_EQ(e.scene_name(), "无尽模式");
   app.run_seconds(1);
+  // The vehicle's skill button is on the HUD with its key, cost and charges.
+  ASSERT_FALSE(技能列表::技能按键.empty());
+  ASSERT_TRUE(技能列表::技能按键[0]->active_in_hierarchy());
+  EXPECT_EQ(技能列表::技能按键[0]->get<技能按钮>()->text按键显示->text, "Space");
   for (auto [w, h] : k窗口) {
     设窗口(w, h);
     检查("run HUD", "Canvas/UI/状态显示", w, h);

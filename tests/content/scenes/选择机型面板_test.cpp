@@ -1,5 +1,5 @@
 // The variant panel's skill field: the chosen vehicle's skill name and what
-// it does, a variant without its own entry showing its base vehicle's.
+// it does, as the vehicle's template carries it.
 #include <string>
 
 #include "content/scenes/选择机型面板.h"
@@ -45,13 +45,33 @@ TEST_F(技能栏测试, ShowsTheChosenVehiclesSkillNextToItsDescription) {
   EXPECT_EQ(皮肤->描述->text, 字典::机型.find(1)->描述) << "the description stays beside it";
 }
 
-TEST_F(技能栏测试, AVehicleWithoutASkillEntryShowsNone) {
+TEST_F(技能栏测试, AVehicleWithoutASkillShowsNone) {
   皮肤->选择机型(401);
   ASSERT_FALSE(技能文字().empty());
-  皮肤->技能说明组.clear();
+  // A vehicle whose template carries no skill part.
+  机型参数类* v = 字典::机型.find(401);
+  ASSERT_NE(v, nullptr);
+  eng::Object& 空 = e.create("无技能机型");
+  空.set_active(false);
+  const eng::Ref<eng::Object> 原 = v->物体;
+  v->物体 = 空.ref();
   皮肤->选择机型(401);
+  v->物体 = 原;
   EXPECT_EQ(技能文字(), "");
   EXPECT_EQ(皮肤->技能->find_child("图标")->get<eng::UiImage>()->sprite, "");
+}
+
+TEST_F(技能栏测试, EveryVehicleShowsTheSkillItsTemplateCarries) {
+  const std::pair<int, const char*> 表[] = {{1, "修复"}, {2, "修复"}, {101, "冲刺"}, {102, "冲刺撞击"},
+                                            {201, "闪现"}, {202, "闪现"}, {301, "火箭齐射"}, {401, "主炮"},
+                                            {501, "生长"}, {601, "超频"}};
+  for (auto [ID, 名称] : 表) {
+    SCOPED_TRACE(ID);
+    const auto k = 选择机型皮肤::查找技能(ID);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->名称, 名称);
+    EXPECT_FALSE(k->描述.empty());
+  }
 }
 
 }  // namespace

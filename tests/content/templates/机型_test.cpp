@@ -13,6 +13,7 @@
 #include "game/core/字典.h"
 #include "game/core/文件保存与读取.h"
 #include "game/player/加载机型.h"
+#include "game/player/技能基础.h"
 #include "game/player/操作.h"
 #include "game/ui/界面构建.h"
 #include "game/ui/选择机型.h"
@@ -64,10 +65,14 @@ TEST_F(机型内容测试, EveryVehicleLoadsItsModelOneVolumeAndItsSlots) {
     p.get<加载机型>()->加载();
     e.frame();
     EXPECT_EQ(操作::操作_模式, 字典::机型.find(c.ID)->操作_模式);
-    ASSERT_EQ(p.child_count(), 2u);
+    ASSERT_EQ(p.child_count(), 3u);
     const eng::Object* 模型 = p.find_child("模型");
     const eng::Object* 模块 = p.find_child("攻击模块");
     ASSERT_TRUE(模型 && 模块);
+    // The vehicle's kind, with its skill.
+    const eng::Object* 机型 = p.find_child("机型");
+    ASSERT_TRUE(机型);
+    EXPECT_TRUE(机型->get<技能基础>());
     EXPECT_TRUE(模型->get<eng::SpriteRenderer>());
     size_t 槽 = 0, 自瞄 = 0;
     for (const auto& ch : 模块->children()) {
