@@ -53,6 +53,10 @@ void define_scene(int build_index, std::string name, SceneBuilder builder) {
 
 void define_template(std::string path, TemplateBuilder builder) { template_defs()[std::move(path)] = std::move(builder); }
 bool template_defined(std::string_view path) { return template_defs().count(path) != 0; }
+void undefine_template(std::string_view path) {
+  auto& defs = template_defs();
+  if (auto it = defs.find(path); it != defs.end()) defs.erase(it);
+}
 std::vector<std::string> template_paths() {
   std::vector<std::string> out;
   for (auto& [k, v] : template_defs()) out.push_back(k);

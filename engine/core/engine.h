@@ -56,6 +56,9 @@ using TemplateBuilder = std::function<void(Builder&)>;
 void define_scene(int build_index, std::string name, SceneBuilder builder);
 void define_template(std::string path, TemplateBuilder builder);
 bool template_defined(std::string_view path);
+/// Forgets a definition (tests that stand in a template of their own for one case);
+/// engines built it already keep their copy.
+void undefine_template(std::string_view path);
 std::vector<std::string> template_paths();
 
 /// Hands a template builder its prototype tree.

@@ -54,6 +54,17 @@ TEST_F(Templates, InspectWithoutInstantiatingAndMissingIsNone) {
   EXPECT_EQ(e.find("炮台"), nullptr) << "prototypes are not scene objects";
 }
 
+TEST_F(Templates, AnUndefinedTemplateIsMissingForEnginesBuiltLater) {
+  define_template("测试/临时", [](Builder& b) { b.root().add<Holder>()->value = 7; });
+  ASSERT_NE(e.load("测试/临时"), nullptr);
+  undefine_template("测试/临时");
+  undefine_template("测试/临时");  // a second time is no error
+  EXPECT_FALSE(template_defined("测试/临时"));
+  EXPECT_NE(e.load("测试/临时"), nullptr) << "an engine keeps what it built";
+  HeadlessApp later;
+  EXPECT_EQ(later.engine().load("测试/临时"), nullptr);
+}
+
 TEST_F(Templates, CloneRemapsInternalReferencesOnly) {
   Object* t = e.load("测试/炮台");
   Object* c = e.instantiate(*t, {3, 4, 0}, 0);

@@ -46,10 +46,11 @@ struct 伴随道具测试 : 游戏测试 {
     玩家 = &创建玩家();
   }
 
-  /// Defines a template once per process (the registry outlives the engines).
+  /// Defines a template for this test. The registry outlives the engines and other suites
+  /// put their own items under the same paths, so every test defines its own again.
   template <class F>
   static void 定义(const std::string& 路径, F 建造) {
-    if (!eng::template_defined(路径)) eng::define_template(路径, 建造);
+    eng::define_template(路径, 建造);
   }
   static std::string 道具路径(const char* 名) { return std::string("物体/道具/被动道具/") + 名; }
 

@@ -16,8 +16,10 @@
 
 struct 地图测试 : 游戏测试 {
   地图测试() {
-    // Only the ordinary kind has a template here; special kinds are missing on purpose.
+    // Only the ordinary kind has a template here; special kinds are missing on purpose,
+    // whatever another test of this process defined.
     eng::define_template("地图区块/普通区块", [](eng::Builder&) {});
+    eng::undefine_template("地图区块/特殊区块1");
   }
 
   /// No noise offset, threshold 0.5, crest 1 on the listed blocks and 0 elsewhere; every
