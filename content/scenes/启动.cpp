@@ -2,6 +2,7 @@
 // scene loads, and the loading step that opens the main menu.
 #include "content/content.h"
 #include "content/scenes/scenes.h"
+#include "content/scenes/成就面板.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "game/core/加载系统不销毁物体.h"
@@ -40,6 +41,9 @@ void 建造启动场景() {
   系统.add<生物列表>();
   系统.add<商店系统>();
   系统.add<UI管理>();
+  // After the catalogue: loading the achievements re-applies their vehicle unlocks on
+  // the vehicle table the catalogue read.
+  eng::Object& 成就画布 = 放置成就系统(系统);
   // The server connection: --server picks host and port, --offline keeps it from connecting.
   auto* 网络 = 系统.add<客户端::NetManager>();
   if (!rs.server_host.empty()) 网络->IP = rs.server_host;
@@ -77,7 +81,7 @@ void 建造启动场景() {
   消息->列表 = 消息列表.ref();
 
   auto* keep = 系统.add<加载系统不销毁物体>();
-  keep->不销毁物体 = {玩家.ref(), 消息画布.ref()};
+  keep->不销毁物体 = {玩家.ref(), 消息画布.ref(), 成就画布.ref()};
   系统.set_active(true);
   玩家.set_active(true);
 
