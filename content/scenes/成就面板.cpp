@@ -68,7 +68,7 @@ eng::Object& 放置成就系统(eng::Object& 系统) {
 }
 
 void 放置成就面板(eng::Object& 画布_) {
-  eng::Object& root = 矩形(画布_, "成就", 中心, {0, 0}, {1920, 1080});
+  eng::Object& root = 矩形(画布_, "成就面板", 中心, {0, 0}, {1920, 1080});
   root.set_active(false);
   root.add<eng::Animator>()->update_mode = eng::Animator::UpdateMode::Unscaled;
   auto* p = root.add<成就面板>();

@@ -14,7 +14,7 @@ std::vector<成就类> 成就定义();
 /// Puts the achievement system on 系统 (before it is switched on) with its pop-up canvas
 /// "成就画布"; returns the canvas, which must be kept alive with the systems.
 eng::Object& 放置成就系统(eng::Object& 系统);
-/// "成就" on 画布: the page, closed until opened.
+/// "成就面板" on 画布: the page, closed until opened.
 void 放置成就面板(eng::Object& 画布);
 /// Opens the live page; without one placed, only a log line. For the main menu's button.
 void 打开成就面板();
