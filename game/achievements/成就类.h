@@ -27,7 +27,7 @@ class 成就类 {
   /// The title: the value's name ("冠军", "成就_奔跑吧风暴雨燕"); "" for a value that names none.
   static std::string 标题(成就名称类型 名称);
   std::string 标题() const { return 标题(成就名称); }
-  /// The value as it is stored, and back; none for a number that names no achievement.
+  /// The number the file stores for an achievement; whether a stored number names one.
   static int 编号(成就名称类型 名称) { return static_cast<int>(名称); }
   static bool 是成就编号(int id) { return id >= 1 && id <= 4; }
 };
