@@ -24,6 +24,7 @@
 #include "content/templates/敌人_射击类.h"
 #include "content/templates/敌人_特殊类.h"
 #include "content/templates/敌人_Boss.h"
+#include "game/achievements/成就系统.h"
 #include "game/ui/界面表现端口.h"
 #include "game/combat/子弹飞行_推力.h"
 #include "game/combat/子弹飞行_直线.h"
@@ -152,6 +153,12 @@ void add_summary(nlohmann::json& out) {
   }
   out["crates"] = 玩家状态::本局拾取道具箱;
   out["spent"] = 玩家状态::本局花费材料;
+  // The achievements this data folder has earned, by title, in the game's order.
+  nlohmann::json 成就 = nlohmann::json::array();
+  if (const 成就系统* s = 成就系统::脚本.get())
+    for (const auto& [n, a] : s->成就列表)
+      if (a.完成状态) 成就.push_back(a.标题());
+  out["achievements"] = std::move(成就);
   game::demo::add_summary(out);
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/面板.h"
 #include "content/scenes/在线面板.h"
 #include "content/scenes/排行榜面板.h"
+#include "content/scenes/成就面板.h"
 #include "game/ui/屏幕比例调整.h"
 #include "content/scenes/scenes.h"
 #include "game/ui/设置菜单.h"
@@ -65,6 +66,8 @@ void 建造主菜单() {
              界面::颜色::按钮_次要, 32);
 
   界面::按钮(画布, "个人战绩", "个人战绩", 界面::下, {680, 150}, {240, 70}, 打开个人战绩, 界面::颜色::按钮_次要, 32);
+  // Above the personal records: what this device has earned.
+  界面::按钮(画布, "成就", "成就", 界面::下, {680, 240}, {240, 70}, 打开成就面板, 界面::颜色::按钮_次要, 32);
   // The online corner: announcement, connection state, leaderboard, sponsors, feedback.
   放置在线面板(画布, 打开排行榜);
 
@@ -77,6 +80,7 @@ void 建造主菜单() {
   放置选择机型面板(画布);
   放置排行榜(画布);
   放置个人战绩(画布);
+  放置成就面板(画布);
   放置设置菜单(画布, false);
   // Server notices and messages show over the menu too.
   放置弹出面板(画布);

@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "content/scenes/scenes.h"
 #include "content/templates/地图建筑.h"
+#include "content/scenes/成就面板.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "game/core/加载系统不销毁物体.h"
@@ -41,6 +42,9 @@ void 建造启动场景() {
   系统.add<生物列表>();
   系统.add<商店系统>();
   系统.add<UI管理>();
+  // After the catalogue: loading the achievements re-applies their vehicle unlocks on
+  // the vehicle table the catalogue read.
+  eng::Object& 成就画布 = 放置成就系统(系统);
   // The server connection: --server picks host and port, --offline keeps it from connecting.
   auto* 网络 = 系统.add<客户端::NetManager>();
   if (!rs.server_host.empty()) 网络->IP = rs.server_host;
@@ -78,7 +82,7 @@ void 建造启动场景() {
   消息->列表 = 消息列表.ref();
 
   auto* keep = 系统.add<加载系统不销毁物体>();
-  keep->不销毁物体 = {玩家.ref(), 消息画布.ref()};
+  keep->不销毁物体 = {玩家.ref(), 消息画布.ref(), 成就画布.ref()};
   系统.set_active(true);
   玩家.set_active(true);
 

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
+#include "game/achievements/毒杀成就挂钩.h"
 #include "game/combat/受击闪光.h"
 #include "game/combat/近战伤害.h"
 #include "game/combat/近战伤害_非子弹.h"
@@ -216,6 +217,8 @@ void 定义吞噬者() {
       ai->加速度 = 10;
       ai->生物图标 = "Texture/UI/生物图标/吞噬者";
       ai->头颜色 = eng::Color{0.75f, 0.15f, 0.35f, 1};
+      // The worm king of the nightmare: beaten by corrosion, it earns the poison achievement.
+      s.add<毒杀成就挂钩>();
       前 = &s;
     }
     // The devourer's end, where its last segment died.

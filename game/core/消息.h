@@ -142,6 +142,16 @@ inline constexpr eng::Message<> 生成僚机{"生成僚机"};
 /// (道具_长老之旗 detonates the drones).
 inline constexpr eng::Message<> 使用道具{"使用道具"};
 
+// ---- achievements ----
+
+/// The difficulty level has just become exactly 20 or 37: sent by 玩家状态 with the new
+/// level to the game's systems object (游戏设置::系统物体()). Received by the achievement
+/// system 成就系统, which judges the difficulty achievements of that level.
+inline constexpr eng::Message<int> 困难等级成就判定{"困难等级成就判定"};
+/// The server ranked a submitted run: sent by the record window 提交战绩 to the game's
+/// systems object. Received by the achievement system 成就系统 (the champion achievement).
+inline constexpr eng::Message<> 战绩上榜{"战绩上榜"};
+
 // ---- management mode ----
 
 /// An entry of the weapon list was pressed: sent by the weapon list (武器列表) with the item

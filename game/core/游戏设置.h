@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 
 enum class 游戏模式 : int { 冒险模式 = 0, 无尽模式 = 1, 防御模式 = 2, 自定义模式 = 3, 无尽梦魇 = 4, 多人模式_无尽 = 5 };
 enum class 发布平台 : int { PC = 0, 安卓 = 1 };
@@ -54,6 +55,13 @@ class 游戏设置 : public eng::Comp<游戏设置> {
   bool 调试模式 = false;
 
   static inline eng::Ref<游戏设置> 脚本;
+  /// The kept-alive object that holds the settings and the other process-wide systems
+  /// (catalogue, event bus, shop, achievements): where messages for those systems go.
+  /// Null before the boot scene made it.
+  static eng::Object* 系统物体() {
+    游戏设置* s = 脚本.get();
+    return s ? &s->object() : nullptr;
+  }
 
   void on_create() override;
   void on_destroy() override;

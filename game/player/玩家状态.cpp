@@ -170,7 +170,10 @@ void 玩家状态::获得经验(int val) {
 
 void 玩家状态::困难等级变化(int val) {
   困难等级 = eng::sat_int(static_cast<int64_t>(困难等级) + val);
-  if ((困难等级 == 20 || 困难等级 == 37) && 困难等级成就判定) 困难等级成就判定(困难等级);
+  // The two difficulty milestones the achievements judge; the achievement system
+  // sits with the other process-wide systems.
+  if (困难等级 == 20 || 困难等级 == 37)
+    if (eng::Object* 系统 = 游戏设置::系统物体()) eng::send(系统, 消息::困难等级成就判定, 困难等级);
 }
 
 void 玩家状态::城市威胁度变化(float val) {
@@ -313,5 +316,4 @@ void 玩家状态::重置为初始值() {
   玩家属性加成.reset();
   脚本.reset();
   当前护盾回复冷却 = 0;
-  困难等级成就判定 = nullptr;
 }

@@ -98,10 +98,6 @@ class 玩家状态 : public eng::Comp<玩家状态> {
   /// Seconds left before the shield regenerates.
   static inline float 当前护盾回复冷却 = 0;
 
-  /// Judges the difficulty achievements (set by the achievements): called with
-  /// the new difficulty level when it becomes exactly 20 or exactly 37.
-  static inline std::function<void(int 困难等级)> 困难等级成就判定;
-
   // ---- instance fields ----
   bool 玩家已死亡 = false;
   /// The death panel's animator; when none, the live death panel is used.

@@ -1,5 +1,6 @@
 #include "game/run/运行重置登记.h"
 
+#include "game/achievements/成就重置.h"
 #include "game/combat/战斗重置.h"
 #include "game/core/核心重置.h"
 #include "game/core/运行重置.h"
@@ -24,6 +25,7 @@ void 登记全部() {
   登记敌人重置();
   登记物品重置();
   登记世界重置();
+  登记成就重置();
   登记联网重置();
   登记界面重置();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -89,6 +90,27 @@ TEST(App, ItemsGivenAtTheStartShowInTheSummaryAndTheShopperBuysItems) {
   EXPECT_FALSE(b["bought"].empty()) << "the shopper bought something the shop offered";
   EXPECT_GT(b["spent"].get<int>(), 0);
   for (const auto& [id, n] : b["bought"].items()) EXPECT_GE(b["holdings"].value(id, 0), 1) << id;
+}
+
+TEST(App, ANightmareRunWithTheFighterReachingDifficultyTwentyUnlocksItsVariant) {
+  // A fighter held still does not live to difficulty 20; the debug build's cheat item and
+  // armour plates keep it alive while the difficulty grows with time.
+  const std::string dir = temp_dir("nightmare20");
+  std::filesystem::remove_all(std::filesystem::path(dir) / "Save");
+  RunResult r = run("--headless --offline --debug --mode 4 --vehicle 101 --seconds 1200 "
+                    "--grant 100001x999,10002x999 --summary-json --data-dir " + dir);
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  ASSERT_GE(j["difficulty"].get<int>(), 20);
+  ASSERT_LT(j["difficulty"].get<int>(), 37);
+  EXPECT_EQ(j["achievements"], nlohmann::json::parse(R"(["成就_奔跑吧风暴雨燕"])"));
+  std::ifstream 成就(std::filesystem::path(dir) / "Save" / "成就.json");
+  EXPECT_EQ(nlohmann::json::parse(成就, nullptr, false),
+            nlohmann::json::parse(R"([{"id":1,"b":false},{"id":2,"b":false},{"id":3,"b":false},{"id":4,"b":true}])"));
+  std::ifstream zj(std::filesystem::path(dir) / "Save" / "zj.json");
+  const auto 解锁 = nlohmann::json::parse(zj, nullptr, false);
+  ASSERT_TRUE(解锁.is_array());
+  EXPECT_NE(std::find(解锁.begin(), 解锁.end(), 102), 解锁.end()) << 解锁.dump();
 }
 
 TEST(App, SameSeedSameStateDifferentSeedDifferentState) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/message.h"
 #include "game/combat/武器槽.h"
+#include "game/core/消息.h"
 #include "game/core/游戏设置.h"
 #include "game/network/NetManager.h"
 #include "proto/records/Dto.h"
@@ -137,7 +139,7 @@ void 提交战绩::响应服务器_上传战绩(const std::optional<Protocol::Pa
       if (eng::UiText* t = 分数text.get()) t->text = "当前分数:" + std::to_string(r->数据->分数);
     }
     设置按钮("新成绩", false);
-    if (成就_冠军) 成就_冠军();
+    if (eng::Object* 系统 = 游戏设置::系统物体()) eng::send(系统, 消息::战绩上榜);
     return;
   }
   设置按钮("未上榜", false);

@@ -5,6 +5,7 @@
 // while a reconnect was asked → back to "提交"/"重连" at the next refresh →
 // "提交中" once sent → "新成绩" (the server ranked it) or "未上榜"; those two
 // are final and leave it disabled. A send that fails returns it to "重连".
+// A ranked run tells the achievement system ("战绩上榜" to the systems object).
 #pragma once
 #include <functional>
 #include <optional>
@@ -22,9 +23,6 @@ class 提交战绩 : public eng::Comp<提交战绩> {
   static inline eng::Ref<提交战绩> 脚本;
   /// Frames between two refreshes of the button while a reconnect is awaited.
   static constexpr int 刷新间隔帧 = 101;
-  /// The champion achievement's check, run when the server ranked a submission (set by
-  /// the achievements; unset it does nothing).
-  static inline std::function<void()> 成就_冠军;
 
   /// The record window (hidden in the custom mode).
   eng::Ref<eng::Object> 刷新记录窗口;

@@ -19,7 +19,9 @@
 #include "game/player/技能按钮.h"
 #include "game/player/技能列表.h"
 #include "game/player/玩家状态.h"
+#include "game/achievements/成就系统.h"
 #include "game/ui/UI管理.h"
+#include "game/ui/成就面板.h"
 #include "game/ui/online/排行榜.h"
 #include "game/ui/选择机型.h"
 #include "game/ui/选择机型皮肤.h"
@@ -149,6 +151,19 @@ struct 画面文字 : ::testing::Test {
         EXPECT_FALSE(ox > 1 && oy > 1) << "\"" << a.文本 << "\" overlaps \"" << b.文本 << "\"";
       }
   }
+  /// No label of one screen lies on a label of another drawn with it (a pop-up over the HUD).
+  void 检查互不遮挡(const char* 画面, const char* 根甲, const char* 根乙, int w, int h) {
+    SCOPED_TRACE(std::string(画面) + " " + std::to_string(w) + "x" + std::to_string(h));
+    const eng::Object* a = e.find(根甲);
+    const eng::Object* b = e.find(根乙);
+    ASSERT_TRUE(a && b);
+    for (const 文字框& x : 可见文字(*a, float(w), float(h)))
+      for (const 文字框& y : 可见文字(*b, float(w), float(h))) {
+        const float ox = std::min(x.框.x + x.框.w, y.框.x + y.框.w) - std::max(x.框.x, y.框.x);
+        const float oy = std::min(x.框.y + x.框.h, y.框.y + y.框.h) - std::max(x.框.y, y.框.y);
+        EXPECT_FALSE(ox > 1 && oy > 1) << "\"" << x.文本 << "\" overlaps \"" << y.文本 << "\"";
+      }
+  }
   void 到主菜单() {
     ASSERT_TRUE(e.load_scene(0));
     for (int i = 0; i < 100 && e.scene_index() != 1; ++i) app.run_frames(1);
@@ -199,6 +214,14 @@ TEST_F(画面文字, TheMenuScreensKeepTheirTextInsideAndApart) {
     检查("leaderboard", "Canvas/排行榜/面板", w, h);
     排行榜::脚本->关闭();
     等面板();
+
+    // One achievement earned, three not.
+    if (成就系统* 成就 = 成就系统::脚本.get()) 成就->完成成就(成就类::成就名称类型::冠军);
+    e.find("Canvas/成就")->get<eng::UiButton>()->click();
+    等面板();
+    检查("achievements", "Canvas/成就面板/面板", w, h);
+    成就面板::脚本->关闭();
+    等面板();
   }
 }
 
@@ -224,6 +247,14 @@ TEST_F(画面文字, TheRunScreensKeepTheirTextInsideAndApart) {
     检查("management mode", "Canvas/UI/界面", w, h);
     UI管理::关闭UI界面();
     等面板();
+  }
+  // An achievement earned in the run: its pop-up, inside the window and off the HUD's labels.
+  ASSERT_NE(成就系统::脚本.get(), nullptr);
+  成就系统::脚本->完成成就(成就类::成就名称类型::成就_奔跑吧风暴雨燕);
+  for (auto [w, h] : k窗口) {
+    设窗口(w, h);
+    检查("achievement pop-up", "成就画布", w, h);
+    检查互不遮挡("achievement pop-up over the run", "成就画布", "Canvas", w, h);
   }
   玩家状态::生命变化_最终(伤害参数类(999999, 伤害参数类型::腐蚀伤害, {}, {}, {}, 阵营::Player, {}));
   等面板();

@@ -32,6 +32,13 @@ namespace {
 
 constexpr int kVehicle = 7;
 
+/// Stands where the achievement system listens: records the milestones the player state reports.
+struct 困难里程碑记录 : eng::Comp<困难里程碑记录> {
+  std::vector<int> 收到;
+  static void messages(eng::MessageTable& t) { t.on<&困难里程碑记录::判定>(消息::困难等级成就判定); }
+  void 判定(int 等级) { 收到.push_back(等级); }
+};
+
 struct 玩家状态测试 : 游戏测试 {
   生物列表* lists = nullptr;
   触发事件* bus = nullptr;
@@ -420,8 +427,11 @@ TEST_F(玩家状态测试, ExperienceRaisesOneLevelPerCheckAndStopsAt11) {
 }
 
 TEST_F(玩家状态测试, ThreatTurnsIntoDifficultyAndMilestonesAreJudged) {
-  std::vector<int> judged;
-  玩家状态::困难等级成就判定 = [&](int level) { judged.push_back(level); };
+  // The systems object: the settings holder and the receiver of the milestones.
+  eng::Object& 系统 = e.create("系统");
+  系统.add<游戏设置>();
+  auto* 记录 = 系统.add<困难里程碑记录>();
+  const std::vector<int>& judged = 记录->收到;
   玩家状态::城市威胁度变化(150);
   EXPECT_FLOAT_EQ(玩家状态::城市威胁度, 50);
   EXPECT_EQ(玩家状态::困难等级, 2);

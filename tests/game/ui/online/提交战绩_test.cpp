@@ -7,6 +7,8 @@
 
 #include "tests/game/core/游戏测试夹具.h"
 #include "tests/game/network/TestListener.h"
+#include "engine/core/message.h"
+#include "game/core/消息.h"
 #include "game/network/NetManager.h"
 #include "proto/records/Dto.h"
 #include "game/ui/online/个人战绩.h"
@@ -20,6 +22,15 @@ using 客户端::SocketMsg;
 using 网络测试::TestListener;
 using 网络测试::等到;
 namespace Dto = Protocol::Dto;
+
+/// Stands where the achievement system listens for a ranked run.
+struct 上榜记录 : eng::Comp<上榜记录> {
+  int* 次数 = nullptr;
+  static void messages(eng::MessageTable& t) { t.on<&上榜记录::上榜>(消息::战绩上榜); }
+  void 上榜() {
+    if (次数) ++*次数;
+  }
+};
 
 struct 提交战绩测试 : 游戏测试 {
   提交战绩* 提交 = nullptr;
@@ -40,7 +51,10 @@ struct 提交战绩测试 : 游戏测试 {
     窗口->set_active(false);
     面板.set_active(true);
     提交战绩::注册回复();
-    提交战绩::成就_冠军 = [this] { ++冠军次数; };
+    // The systems object hears of a ranked run.
+    eng::Object& 系统 = e.create("系统");
+    系统.add<游戏设置>();
+    系统.add<上榜记录>()->次数 = &冠军次数;
   }
 
   /// A manager that never connects on its own.
