@@ -94,11 +94,12 @@ TEST(App, ItemsGivenAtTheStartShowInTheSummaryAndTheShopperBuysItems) {
 
 TEST(App, ANightmareRunWithTheFighterReachingDifficultyTwentyUnlocksItsVariant) {
   // A fighter held still does not live to difficulty 20; the debug build's cheat item and
-  // armour plates keep it alive while the difficulty grows with time.
+  // armour plates keep it alive (through the bosses too) while the difficulty grows with time.
   const std::string dir = temp_dir("nightmare20");
   std::filesystem::remove_all(std::filesystem::path(dir) / "Save");
-  RunResult r = run("--headless --offline --debug --mode 4 --vehicle 101 --seconds 1200 "
-                    "--grant 100001x999,10002x999 --summary-json --data-dir " + dir);
+  RunResult r = run("--headless --offline --debug --mode 4 --vehicle 101 --seconds 1500 "
+                    "--grant 100001x999,100001x999,100001x999,100001x999,100001x999,10002x999 "
+                    "--summary-json --data-dir " + dir);
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
   ASSERT_GE(j["difficulty"].get<int>(), 20);
