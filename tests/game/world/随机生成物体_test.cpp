@@ -30,10 +30,16 @@ struct 物体散布测试 : 地图测试 {
     p.概率 = 概率;
     return p;
   }
-  /// A scatterer at p covering 尺寸, run for its first frame; the placed copies by tag.
+  /// A scatterer at p covering 尺寸, run for its first frame; the placed copies by tag. They
+  /// live until the next call, which clears the last call's scatterer and copies first.
   std::vector<eng::Object*> 散布(eng::Vec3 p, std::vector<物体属性> 物体, eng::Vec2 尺寸 = {14, 14},
                                  const char* 标签 = "石") {
+    if (eng::Object* old = 上个_.get()) e.destroy(old);
+    for (const auto& r : 父->children())
+      if (eng::Object* c = r.get()) e.destroy(c);
+    app.run_frames(1);
     eng::Object& o = e.create("物体散布");
+    上个_ = o.ref();
     o.set_position(p);
     o.set_local_scale({尺寸, 1});
     auto* g = o.add<随机生成物体>();
@@ -43,12 +49,9 @@ struct 物体散布测试 : 地图测试 {
     std::vector<eng::Object*> out;
     for (const auto& r : 父->children())
       if (eng::Object* c = r.get(); c && c->tag() == 标签) out.push_back(c);
-    e.destroy(&o);
-    for (const auto& r : 父->children())
-      if (eng::Object* c = r.get()) e.destroy(c);
-    app.run_frames(1);
     return out;
   }
+  eng::Ref<eng::Object> 上个_;
 };
 
 TEST_F(物体散布测试, AnEntryAppliesStrictlyInsideItsDistanceBandOrAnywhereForABandAddingUpToZero) {
