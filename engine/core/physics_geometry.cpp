@@ -99,9 +99,13 @@ std::pair<float, float> project(const Geo& g, Vec2 off, Vec2 n) {
 
 }  // namespace
 
-bool build_geo(Geo& g, Aabb& box, const Volume& v, Vec3 pos, float angle_deg, Vec3 scale) {
+Vec2 rotation(float angle_deg) {
   float rad = angle_deg * kDeg2Rad;
-  float cs = std::cos(rad), sn = std::sin(rad);
+  return {std::cos(rad), std::sin(rad)};
+}
+
+bool build_geo(Geo& g, Aabb& box, const Volume& v, Vec3 pos, Vec2 rot, Vec3 scale) {
+  float cs = rot.x, sn = rot.y;
   g.shape = v.shape;
   g.rot = {cs, sn};
   Vec2 lc{v.center.x * scale.x, v.center.y * scale.y};

@@ -36,9 +36,11 @@ struct Geo {
   float zmin = 0;
 };
 
-/// Builds the world shape of a volume on an object at (pos, angle, world scale).
+/// (cos, sin) of a world angle in degrees.
+Vec2 rotation(float angle_deg);
+/// Builds the world shape of a volume on an object at (pos, rotation(angle), world scale).
 /// Returns false when the result is not finite (such a volume touches nothing).
-bool build_geo(Geo& g, Aabb& box, const Volume& v, Vec3 pos, float angle_deg, Vec3 scale);
+bool build_geo(Geo& g, Aabb& box, const Volume& v, Vec3 pos, Vec2 rot, Vec3 scale);
 void translate(Geo& g, Aabb& box, Vec2 d);
 /// Shapes overlap (each displaced by its offset).
 bool overlap(const Geo& a, Vec2 off_a, const Geo& b, Vec2 off_b);
@@ -146,28 +148,54 @@ struct CellRange {
 
 inline uint64_t cell_key(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
+/// Which layers a bit mask holds, lowest first.
+template <class F>
+void for_each_layer(uint32_t mask, F&& f) {
+  while (mask) {
+    f(uint8_t(__builtin_ctz(mask)));
+    mask &= mask - 1;
+  }
+}
+
+/// A volume filed in the moving grid this step.
+struct MovingItem {
+  uint32_t slot;
+  uint8_t layer;
+  CellRange cells;
+};
+
 /// Grid of the volumes under bodies, rebuilt every step: entries bucketed by
-/// a hash of their cell (a counting sort, so no per-cell allocation).
+/// a hash of their (layer, cell) (a counting sort, so no per-cell allocation).
+/// A cell keeps its layers apart, so a look-up for one layer never walks the
+/// volumes of another: a crowd of projectiles on a layer that ignores itself
+/// costs nothing to the pair search until something that can meet them is near.
 class MovingGrid {
  public:
   struct Entry {
     uint32_t slot;
     int32_t x, y;
+    uint32_t layer;
   };
-  /// `items` are (slot, cell range) of every volume to insert.
-  void build(const std::vector<std::pair<uint32_t, CellRange>>& items);
+  void build(const std::vector<MovingItem>& items);
   template <class F>
-  void for_each_in_cell(int32_t x, int32_t y, F&& f) const {
+  void for_each_in_cell(int32_t x, int32_t y, uint32_t layer, F&& f) const {
     if (entries_.empty()) return;
-    uint32_t h = bucket(x, y);
+    uint32_t h = bucket(x, y, layer);
     for (uint32_t i = start_[h], e = start_[h + 1]; i < e; ++i)
-      if (entries_[i].x == x && entries_[i].y == y) f(entries_[i].slot);
+      if (entries_[i].x == x && entries_[i].y == y && entries_[i].layer == layer) f(entries_[i].slot);
   }
-  void clear() { entries_.clear(); }
+  /// Layers with at least one volume in the grid.
+  uint32_t layers() const { return layers_; }
+  /// Volumes filed on a layer.
+  uint32_t count(uint32_t layer) const { return count_[layer]; }
+  void clear() {
+    entries_.clear();
+    layers_ = 0;
+  }
 
  private:
-  uint32_t bucket(int32_t x, int32_t y) const {
-    uint32_t h = uint32_t(x) * 0x9E3779B1u ^ (uint32_t(y) + 0x7F4A7C15u) * 0x85EBCA77u;
+  uint32_t bucket(int32_t x, int32_t y, uint32_t layer) const {
+    uint32_t h = uint32_t(x) * 0x9E3779B1u ^ (uint32_t(y) + 0x7F4A7C15u) * 0x85EBCA77u ^ (layer + 1) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -176,22 +204,29 @@ class MovingGrid {
   std::vector<uint32_t> start_;
   std::vector<Entry> entries_;
   uint32_t mask_ = 0;
+  uint32_t layers_ = 0;
+  uint32_t count_[32] = {};
 };
 
-/// Grid of the volumes without a body: an entry changes only when its volume moves.
+/// Grid of the volumes without a body, one cell index per layer: an entry
+/// changes only when its volume moves or changes layer.
 class StaticGrid {
  public:
-  void insert(uint32_t slot, const CellRange& r);
-  void remove(uint32_t slot, const CellRange& r);
+  void insert(uint32_t slot, uint32_t layer, const CellRange& r);
+  void remove(uint32_t slot, uint32_t layer, const CellRange& r);
   template <class F>
-  void for_each_in_cell(int32_t x, int32_t y, F&& f) {
-    if (uint32_t* i = index_.find(cell_key(x, y)))
+  void for_each_in_cell(int32_t x, int32_t y, uint32_t layer, F&& f) {
+    if (uint32_t* i = index_[layer].find(cell_key(x, y)))
       for (uint32_t s : cells_[*i]) f(s);
   }
+  /// Layers with at least one volume filed.
+  uint32_t layers() const { return layers_; }
 
  private:
-  FlatMap<uint32_t> index_;  // cell → cells_ index
+  FlatMap<uint32_t> index_[32];  // per layer: cell → cells_ index
   std::vector<std::vector<uint32_t>> cells_;
+  uint32_t count_[32] = {};  // volumes filed per layer
+  uint32_t layers_ = 0;
 };
 
 /// The shape fields a static volume is re-inserted for when they change.
@@ -225,6 +260,7 @@ struct Hot {
 };
 
 struct VolSlot {
+  static constexpr int kChain = 4;  // ancestors remembered for the owning body
   Volume* vol = nullptr;  // null: free
   Object* obj = nullptr;
   Handle handle;
@@ -232,9 +268,17 @@ struct VolSlot {
   uint32_t id = 0;
   uint64_t tver = ~0ull;       // object transform version the geometry was built from
   bool resolve = true;          // look up the body again (a body came or went above it)
+  // The ancestors the owning body was found through (up to the body's object, or
+  // up to the root without a body): the body stays valid while they stay.
+  uint8_t chain_len = 0;
+  bool chain_known = false;  // false: too deep to remember, look up on every move
+  Handle chain[kChain];
+  float angle = std::numeric_limits<float>::quiet_NaN();  // world angle `rot` was made from
+  Vec2 rot{1, 0};
   ShapeParams params;
   Geo geo;
   CellRange grid_cells;  // where it sits in the static grid
+  uint8_t grid_layer = 0;  // and on which layer
   bool pending = false;  // enabled since the last step
 };
 
@@ -277,10 +321,12 @@ struct PhysicsWorld::Impl {
 
   phys::MovingGrid moving;
   phys::StaticGrid statics;
-  bool moving_stale = false;
-  phys::Aabb world_box{{phys::kInf, phys::kInf}, {-phys::kInf, -phys::kInf}};  // bounds of every volume (empty while lo > hi)  // separation moved volumes after the grid was built
+  bool moving_stale = false;  // separation moved volumes after the grid was built
+  phys::Aabb world_box{{phys::kInf, phys::kInf}, {-phys::kInf, -phys::kInf}};  // bounds of every volume (empty while lo > hi)
   std::vector<uint32_t> big_moving, big_static, pending;
-  std::vector<std::pair<uint32_t, phys::CellRange>> moving_items;
+  std::vector<phys::MovingItem> moving_items;
+  // Per layer, the layers the pair search looks up in the moving and the static grid.
+  uint32_t probe_moving[32] = {}, probe_static[32] = {};
 
   std::vector<phys::Candidate> solid, trig;
   phys::FlatMap<phys::PairRec> pairs;
@@ -295,8 +341,11 @@ struct PhysicsWorld::Impl {
   Impl();
   bool collide(int la, int lb) const { return (matrix[la] >> lb) & 1u; }
   phys::CellRange cells_of(const phys::Aabb& b) const;
-  /// Slot of the registered body a volume belongs to, or -1.
-  int32_t resolve_body(const Volume& v) const;
+  /// Sets a volume's body slot (the registered body it belongs to, or -1) and
+  /// remembers the ancestors it was found through.
+  void bind_body(uint32_t s);
+  /// Whether those ancestors are still the volume's (then its body is unchanged).
+  bool same_chain(uint32_t s) const;
   /// Makes the volumes under an object look up their body again at the next step.
   void rebind_subtree(const Object& o);
   /// Re-reads a volume's layer, trigger flag, body and (when changed) world shape.
@@ -304,12 +353,15 @@ struct PhysicsWorld::Impl {
   void set_grid(uint32_t s, phys::Grid g);
   void integrate(float dt);
   void build_moving_grid();
+  /// Chooses, per pair of layers that can collide, which side looks up the other.
+  void plan_probes();
   void find_pairs();
   void consider(uint32_t a, uint32_t b);
   void separate();
   void track_triggers();
-  /// Slots of volumes whose last-step box meets `box` (each once, any order).
-  void gather(const phys::Aabb& box, std::vector<uint32_t>& out);
+  /// Slots of volumes whose last-step box meets `box` (each once, any order). Volumes on
+  /// layers outside `mask` may be left out (callers filter by layer anyway).
+  void gather(const phys::Aabb& box, std::vector<uint32_t>& out, uint32_t mask = kAllLayers);
   void dispatch(std::vector<phys::TriggerEvent>& list, Engine::TriggerKind kind);
 };
 

@@ -166,17 +166,6 @@ void PhysicsWorld::remove_volume(Volume& v) {
 
 // ---------------------------------------------------------------- step
 
-int32_t PhysicsWorld::Impl::resolve_body(const Volume& v) const {
-  const TypeInfo& bt = Body::static_type();
-  for (const Object* o = &v.object(); o; o = o->parent())
-    for (Component* c : o->components())
-      if (c && c->type().is_a(bt)) {
-        auto* b = static_cast<Body*>(c);
-        if (b->world_ == self && b->slot_ >= 0) return b->slot_;
-      }
-  return -1;
-}
-
 void PhysicsWorld::Impl::rebind_subtree(const Object& o) {
   const TypeInfo& vt = Volume::static_type();
   for (Component* c : o.components())
@@ -188,6 +177,43 @@ void PhysicsWorld::Impl::rebind_subtree(const Object& o) {
     if (const Object* ch = child.get()) rebind_subtree(*ch);
 }
 
+void PhysicsWorld::Impl::bind_body(uint32_t s) {
+  VolSlot& vs = vols[s];
+  vs.resolve = false;
+  vs.chain_len = 0;
+  vs.chain_known = true;
+  const TypeInfo& bt = Body::static_type();
+  int depth = 0;
+  for (const Object* o = vs.obj; o; o = o->parent(), ++depth) {
+    if (depth > 0) {
+      if (depth <= VolSlot::kChain) vs.chain[depth - 1] = o->handle();
+      else vs.chain_known = false;
+      vs.chain_len = uint8_t(std::min(depth, VolSlot::kChain));
+    }
+    for (Component* c : o->components())
+      if (c && c->type().is_a(bt)) {
+        auto* b = static_cast<Body*>(c);
+        if (b->world_ == self && b->slot_ >= 0) {
+          hot[s].body = b->slot_;
+          return;
+        }
+      }
+  }
+  hot[s].body = -1;
+}
+
+bool PhysicsWorld::Impl::same_chain(uint32_t s) const {
+  const VolSlot& vs = vols[s];
+  if (!vs.chain_known) return false;
+  const Object* o = vs.obj;
+  for (int k = 0; k < vs.chain_len; ++k) {
+    o = o->parent();
+    if (!o || o->handle() != vs.chain[k]) return false;
+  }
+  // Up to the body's object the chain decides; without a body it must still end at the root.
+  return hot[s].body >= 0 || !o->parent();
+}
+
 void PhysicsWorld::Impl::refresh_volume(uint32_t s) {
   VolSlot& vs = vols[s];
   Hot& h = hot[s];
@@ -197,16 +223,22 @@ void PhysicsWorld::Impl::refresh_volume(uint32_t s) {
   h.trigger = v.trigger;
   uint64_t tv = o.transform_version();
   bool moved = tv != vs.tver;
-  if (moved || vs.resolve) {  // moving also covers a new parent
-    h.body = resolve_body(v);
-    vs.resolve = false;
-  }
+  // The owning body changes only when a body comes or goes on the volume's object
+  // or above it (rebind_subtree raises `resolve`), or when the ancestors it was
+  // found through change; a new parent moves the object too, so only moved
+  // volumes compare their ancestors, and those with a body of their own never do.
+  if (vs.resolve || (moved && !same_chain(s))) bind_body(s);
   ShapeParams p{v.shape, v.center, v.radius, v.size, v.height};
   bool changed = moved || !(p == vs.params);
   if (changed) {
     vs.params = p;
     vs.tver = tv;
-    h.valid = build_geo(vs.geo, h.box, v, o.position(), o.angle(), o.world_scale());
+    float angle = o.angle();
+    if (!(angle == vs.angle)) {  // most volumes fly or stand without turning
+      vs.angle = angle;
+      vs.rot = rotation(angle);
+    }
+    h.valid = build_geo(vs.geo, h.box, v, o.position(), vs.rot, o.world_scale());
     if (h.valid) h.cells = cells_of(h.box);
   }
   if (h.valid) {
@@ -219,7 +251,8 @@ void PhysicsWorld::Impl::refresh_volume(uint32_t s) {
     if (h.body >= 0) want = n > kBigMoving ? Grid::BigMoving : Grid::Moving;
     else want = n > kBigStatic ? Grid::BigStatic : Grid::Static;
   }
-  if (want != h.grid || (changed && want == Grid::Static)) set_grid(s, want);
+  // A static volume is filed under its cells and its layer: either changing re-files it.
+  if (want != h.grid || (want == Grid::Static && (changed || h.layer != vs.grid_layer))) set_grid(s, want);
 }
 
 void PhysicsWorld::Impl::integrate(float dt) {
@@ -399,7 +432,7 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 dir, float max_distance, uint32_t m
   float len = std::min(max_distance, reach + 1);
   Vec2 end = origin + d * len;
   Aabb box{{std::min(origin.x, end.x), std::min(origin.y, end.y)}, {std::max(origin.x, end.x), std::max(origin.y, end.y)}};
-  w.gather(box, w.found);
+  w.gather(box, w.found, mask);
   float best = 2;
   uint32_t best_slot = 0;
   for (uint32_t s : w.found) {
@@ -420,7 +453,7 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 dir, float max_distance, uint32_t m
 
 Volume* PhysicsWorld::pick_point(Vec2 p, uint32_t mask) {
   Impl& w = *impl_;
-  w.gather({p, p}, w.found);
+  w.gather({p, p}, w.found, mask);
   Volume* best = nullptr;
   float best_z = 0;
   uint32_t best_id = 0;
@@ -440,7 +473,7 @@ size_t PhysicsWorld::overlap_circle(Vec2 center, float radius, std::vector<Volum
   Impl& w = *impl_;
   out.clear();
   float r = std::fabs(radius);
-  w.gather({center - Vec2{r, r}, center + Vec2{r, r}}, w.found);
+  w.gather({center - Vec2{r, r}, center + Vec2{r, r}}, w.found, mask);
   auto& found = w.found;
   size_t n = 0;
   for (uint32_t s : found)
