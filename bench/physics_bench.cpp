@@ -96,7 +96,8 @@ class Flight : public Comp<Flight> {
   void on_enable() override {
     speed_ = start;
     if (thrust_hi > 0)
-      if (Body* b = object().get<Body>()) b->velocity = object().up() * Engine::current()->random().range(thrust_lo, thrust_hi);
+      if (Body* b = object().get<Body>())
+        b->velocity = object().up() * Engine::current()->random().range(thrust_lo, thrust_hi);
   }
   void on_frame() override {
     if (thrust_hi > 0) return;
@@ -182,7 +183,13 @@ void BM_ProjectileVolumes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ProjectileVolumes)->ArgName("projectiles")->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectileVolumes)
+    ->ArgName("projectiles")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PhysicsFrame)
     ->ArgNames({"bodies", "triggers"})

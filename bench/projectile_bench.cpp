@@ -131,7 +131,7 @@ void BM_ProjectileFrame(benchmark::State& state) {
                                                                             benchmark::Counter::kInvert);
   state.counters["peak_rss_MB"] = 峰值内存MB();
 }
-BENCHMARK(BM_ProjectileFrame)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectileFrame)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 /// Spawning (take from the cache, tag, record) and handing back, per projectile.
 void BM_SpawnAndDestroy(benchmark::State& state) {

@@ -32,16 +32,16 @@ void MovingGrid::build(const std::vector<MovingItem>& items) {
   mask_ = uint32_t(buckets - 1);
   start_.assign(buckets + 1, 0);
   // Counting sort by bucket: count, prefix sums, then place.
-  for (const auto& [slot, layer, r] : items)
+  for (const auto& [slot, layer, r, box] : items)
     for (int32_t y = r.y0; y <= r.y1; ++y)
       for (int32_t x = r.x0; x <= r.x1; ++x) ++start_[bucket(x, y, layer) + 1];
   for (size_t i = 1; i <= buckets; ++i) start_[i] += start_[i - 1];
-  for (const auto& [slot, layer, r] : items)
+  for (const auto& [slot, layer, r, box] : items)
     for (int32_t y = r.y0; y <= r.y1; ++y)
       for (int32_t x = r.x0; x <= r.x1; ++x) {
         // start_[b] walks up to the next bucket's start while placing...
         uint32_t b = bucket(x, y, layer);
-        entries_[start_[b]++] = {slot, x, y, layer};
+        entries_[start_[b]++] = {slot, x, y, layer, r.x0, r.y0, box};
       }
   // ...so each bucket's start is now the previous bucket's end.
   for (size_t i = buckets; i > 0; --i) start_[i] = start_[i - 1];
@@ -80,8 +80,10 @@ using namespace phys;
 CellRange PhysicsWorld::Impl::cells_of(const Aabb& b) const {
   // Saturate far outside the play area instead of overflowing.
   auto cell = [&](float v) {
-    float c = std::floor(v * inv_cell);
-    return int32_t(std::clamp(c, -1e9f, 1e9f));
+    float c = v * inv_cell;
+    c = c >= -1e9f ? (c <= 1e9f ? c : 1e9f) : -1e9f;  // a shape without a number sits at the far edge
+    int32_t i = int32_t(c);
+    return i - int32_t(c < float(i));  // floor
   };
   return {cell(b.lo.x), cell(b.lo.y), cell(b.hi.x), cell(b.hi.y)};
 }
@@ -116,7 +118,7 @@ void PhysicsWorld::Impl::set_grid(uint32_t s, Grid g) {
 void PhysicsWorld::Impl::build_moving_grid() {
   moving_items.clear();
   for (uint32_t s = 0; s < hot.size(); ++s)
-    if (hot[s].grid == Grid::Moving) moving_items.push_back({s, hot[s].layer, hot[s].cells});
+    if (hot[s].grid == Grid::Moving) moving_items.push_back({s, hot[s].layer, hot[s].cells, hot[s].box});
   moving.build(moving_items);
   moving_stale = false;
 }
@@ -154,7 +156,7 @@ void PhysicsWorld::Impl::find_pairs() {
   solid.clear();
   trig.clear();
   plan_probes();
-  for (const auto& [i, la, r] : moving_items) {
+  for (const auto& [i, la, r, box] : moving_items) {
     const uint32_t pm = probe_moving[la], ps = probe_static[la];
     if (pm | ps)
       for (int32_t y = r.y0; y <= r.y1; ++y)
@@ -162,10 +164,10 @@ void PhysicsWorld::Impl::find_pairs() {
           // A pair sharing several cells is taken only in the first cell of the
           // overlap of their ranges.
           for_each_layer(pm, [&](uint32_t lb) {
-            moving.for_each_in_cell(x, y, lb, [&](uint32_t j) {
+            moving.for_each_in_cell(x, y, lb, [&](const MovingGrid::Entry& o) {
+              const uint32_t j = o.slot;
               if (lb == la && j <= i) return;
-              const CellRange& o = hot[j].cells;
-              if (x != std::max(r.x0, o.x0) || y != std::max(r.y0, o.y0)) return;
+              if (x != std::max(r.x0, o.x0) || y != std::max(r.y0, o.y0) || !box.overlaps(o.box)) return;
               // Lower slot first, whichever side looked the other up.
               if (i < j) consider(i, j);
               else consider(j, i);
@@ -210,7 +212,9 @@ void PhysicsWorld::Impl::gather(const Aabb& box, std::vector<uint32_t>& out, uin
   const uint32_t lm = mask & moving.layers(), ls = mask & statics.layers();
   for (int32_t y = r.y0; y <= r.y1; ++y)
     for (int32_t x = r.x0; x <= r.x1; ++x) {
-      for_each_layer(lm, [&](uint32_t l) { moving.for_each_in_cell(x, y, l, take); });
+      for_each_layer(lm, [&](uint32_t l) {
+        moving.for_each_in_cell(x, y, l, [&](const MovingGrid::Entry& o) { take(o.slot); });
+      });
       for_each_layer(ls, [&](uint32_t l) { statics.for_each_in_cell(x, y, l, take); });
     }
   for (uint32_t s : big_moving) take(s);

@@ -162,6 +162,7 @@ struct MovingItem {
   uint32_t slot;
   uint8_t layer;
   CellRange cells;
+  Aabb box;
 };
 
 /// Grid of the volumes under bodies, rebuilt every step: entries bucketed by
@@ -171,10 +172,15 @@ struct MovingItem {
 /// costs nothing to the pair search until something that can meet them is near.
 class MovingGrid {
  public:
+  /// A volume in one of its cells, with copies of its first cell and of its box as
+  /// the grid was built (the pair search skips it without reading the volume;
+  /// queries read the volume's own box, which separation may have moved since).
   struct Entry {
     uint32_t slot;
     int32_t x, y;
     uint32_t layer;
+    int32_t x0, y0;
+    Aabb box;
   };
   void build(const std::vector<MovingItem>& items);
   template <class F>
@@ -182,7 +188,7 @@ class MovingGrid {
     if (entries_.empty()) return;
     uint32_t h = bucket(x, y, layer);
     for (uint32_t i = start_[h], e = start_[h + 1]; i < e; ++i)
-      if (entries_[i].x == x && entries_[i].y == y && entries_[i].layer == layer) f(entries_[i].slot);
+      if (entries_[i].x == x && entries_[i].y == y && entries_[i].layer == layer) f(entries_[i]);
   }
   /// Layers with at least one volume in the grid.
   uint32_t layers() const { return layers_; }

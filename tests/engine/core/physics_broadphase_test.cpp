@@ -29,8 +29,11 @@ class PairLog : public Comp<PairLog> {
 
 class Ears : public Comp<Ears> {
  public:
-  void on_trigger_enter(Volume&, Volume& other) override { g_heard.push_back(object().name + "+" + other.object().name); }
-  void on_trigger_exit(Volume&, Volume& other) override { g_heard.push_back(object().name + "-" + other.object().name); }
+  void on_trigger_enter(Volume&, Volume& other) override { note('+', other); }
+  void on_trigger_exit(Volume&, Volume& other) override { note('-', other); }
+
+ private:
+  void note(char kind, Volume& other) { g_heard.push_back(object().name + kind + other.object().name); }
 };
 
 std::string heard(HeadlessApp& app) {
