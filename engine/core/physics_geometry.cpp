@@ -1,6 +1,7 @@
 // World shapes of volumes and the tests between them. Every narrowphase
 // answer comes from Box2D's collision module: distances between cores
-// (b2Distance), contact manifolds for deep overlaps, and shape ray casts.
+// (b2Distance), contact manifolds for deep overlaps, and shape ray casts;
+// only the overlap of two discs is the plain centre distance b2Distance gives.
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
@@ -170,6 +171,12 @@ void translate(Geo& g, Aabb& box, Vec2 d) {
 }
 
 bool overlap(const Geo& a, Vec2 off_a, const Geo& b, Vec2 off_b) {
+  if (a.count == 1 && b.count == 1) {
+    // Two discs, the trigger test of every projectile: the distance of the centres,
+    // computed as b2Distance computes it for two single points.
+    Vec2 d = (a.v[0] + off_a) - (b.v[0] + off_b);
+    return apart_overlap(std::sqrt(d.x * d.x + d.y * d.y), a.r + b.r);
+  }
   return apart_overlap(core_distance(a, off_a, b, off_b).distance, a.r + b.r);
 }
 
