@@ -2,6 +2,7 @@
 // the pair table and the world's state. Only the physics .cpp files include
 // this; Box2D stays behind physics_geometry.cpp.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -197,11 +198,13 @@ class MovingGrid {
   void clear() {
     entries_.clear();
     layers_ = 0;
+    std::fill(std::begin(count_), std::end(count_), 0u);
   }
 
  private:
   uint32_t bucket(int32_t x, int32_t y, uint32_t layer) const {
-    uint32_t h = uint32_t(x) * 0x9E3779B1u ^ (uint32_t(y) + 0x7F4A7C15u) * 0x85EBCA77u ^ (layer + 1) * 0xC2B2AE3Du;
+    uint32_t h = uint32_t(x) * 0x9E3779B1u ^ (uint32_t(y) + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= (layer + 1) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
