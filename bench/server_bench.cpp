@@ -6,12 +6,15 @@
 // folder, in the server's journal mode and sync setting (raw_commits_per_s), and the
 // server's submissions as a share of it (of_raw_pct).
 // STEELSWARM_SERVER_BENCH_BINARY runs another build of the server (an older one, to
-// compare in the same minute).
+// compare in the same minute). STEELSWARM_SERVER_BENCH_CPU=N runs the server, and
+// the bare commits, on core N, apart from the clients (which stand for players'
+// machines): without it everything shares the cores the benchmark was started on.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -54,6 +57,26 @@ constexpr int kRoundsPerRun = 2'000;
 constexpr auto kRunBound = std::chrono::seconds(30);
 constexpr auto kRawCommitTime = std::chrono::milliseconds(700);
 
+/// The core given for the server, -1 when none.
+int server_cpu() {
+  const char* cpu = std::getenv("STEELSWARM_SERVER_BENCH_CPU");
+  return cpu && *cpu ? std::atoi(cpu) : -1;
+}
+
+/// Runs the calling thread on that core (none: unchanged); returns the cores it had.
+cpu_set_t move_to_cpu(int cpu) {
+  cpu_set_t before;
+  CPU_ZERO(&before);
+  ::sched_getaffinity(0, sizeof before, &before);
+  if (cpu >= 0) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+  }
+  return before;
+}
+
 const char* server_binary() {
   const char* other = std::getenv("STEELSWARM_SERVER_BENCH_BINARY");
   return other && *other ? other : STEELSWARM_SERVER_BINARY;
@@ -62,6 +85,7 @@ const char* server_binary() {
 /// Commits per second of one small row per transaction into a fresh file in `dir`,
 /// with the server's default settings (WAL, synchronous = NORMAL).
 double raw_commit_rate(const std::filesystem::path& dir) {
+  const cpu_set_t cores = move_to_cpu(server_cpu());
   const std::string path = (dir / "raw.db").string();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
   sqlite3* db = nullptr;
@@ -86,6 +110,7 @@ double raw_commit_rate(const std::filesystem::path& dir) {
   sqlite3_finalize(insert);
   sqlite3_close(db);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  ::sched_setaffinity(0, sizeof cores, &cores);
   return commits > 0 ? static_cast<double>(commits) / std::chrono::duration<double>(now - start).count() : 0;
 }
 
@@ -185,6 +210,7 @@ class Fixture {
     if (::pipe2(err, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      move_to_cpu(server_cpu());
       ::dup2(err[1], STDERR_FILENO);
       ::execv(binary, argv.data());
       ::_exit(127);

@@ -63,12 +63,11 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
   completed_any_ = !received.messages.empty();
   bad_packet_ = received.ok() ? std::string() : "bad packet: " + received.error;
   for (auto& msg : received.messages) received_.push_back(std::move(msg));
-  spent_ = thread_time() - began;
-  serve();
+  spent_ = std::chrono::nanoseconds{0};
+  serve(began);
 }
 
-void Connection::serve() {
-  const std::chrono::nanoseconds began = thread_time();
+void Connection::serve(std::chrono::nanoseconds began) {
   const Clock::time_point now = read_at_;
   while (!received_.empty()) {
     const 客户端::SocketMsg msg = std::move(received_.front());
@@ -83,7 +82,7 @@ void Connection::serve() {
           self->close("request failed");
           return;
         }
-        if (self->deliver(later)) self->serve();
+        if (self->deliver(later)) self->serve(thread_time());
       });
     } catch (const std::exception& e) {
       // Whatever went wrong stays with this connection.
@@ -102,7 +101,6 @@ void Connection::serve() {
     close(kOverBudget);
     return;
   }
-  spent_ = std::chrono::nanoseconds{0};
   if (!bad_packet_.empty()) {
     close(bad_packet_);
     return;
@@ -112,7 +110,9 @@ void Connection::serve() {
 }
 
 bool Connection::deliver(const GameService::Outcome& outcome) {
-  for (const auto& reply : outcome.replies) send(reply);
+  for (std::size_t i = 0; i < outcome.replies.size(); ++i)
+    if (i < outcome.packets.size() && outcome.packets[i]) send_packet(*outcome.packets[i]);
+    else send(outcome.replies[i]);
   if (!outcome.keep) {
     close("unexpected message");
     return false;
@@ -133,7 +133,11 @@ void Connection::track_partial_packet(Clock::time_point now, bool completed_any)
 
 void Connection::send(const 客户端::SocketMsg& msg) {
   if (closed_) return;
-  客户端::Bytes packet = EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg));
+  send_packet(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg)));
+}
+
+void Connection::send_packet(客户端::Bytes packet) {
+  if (closed_) return;
   outbox_bytes_ += packet.size();
   outbox_.push_back(std::move(packet));
   if (outbox_bytes_ > settings_.max_pending_output) {

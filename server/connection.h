@@ -34,6 +34,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void start();
   /// Queues one message for the client.
   void send(const 客户端::SocketMsg& msg);
+  /// Queues one message already encoded as its packet.
+  void send_packet(客户端::Bytes packet);
   /// Closes the socket now; pending replies are dropped. Safe to call twice.
   void close(const std::string& why);
 
@@ -45,8 +47,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void read();
   void on_read(const asio::error_code& ec, std::size_t n);
   /// Handles the received messages in order; a submission waiting for its commit
-  /// holds the ones after it (and further reads) until its answer comes.
-  void serve();
+  /// holds the ones after it (and further reads) until its answer comes. `began`:
+  /// the thread's time when this turn's work for the connection started.
+  void serve(std::chrono::nanoseconds began);
   /// Sends an outcome's replies; false when the connection is closed by it.
   bool deliver(const GameService::Outcome& outcome);
   void write();

@@ -1,5 +1,6 @@
 #include "server/game_service.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -9,6 +10,7 @@
 
 namespace server {
 namespace Dto = Protocol::Dto;
+using 客户端::EncodeTool;
 using 客户端::SocketMsg;
 
 namespace {
@@ -34,6 +36,16 @@ std::optional<int32_t> record_id(const SocketMsg& msg) {
 std::string client_version(const SocketMsg& msg) {
   const auto* info = Protocol::payload_as<Dto::游戏信息>(msg.Value);
   return info && info->游戏版本 ? cut_to_code_points(*info->游戏版本, limits::kVersionCodePoints) : std::string();
+}
+
+/// First pages whose encoded answer is kept: every mode's page of every vehicle.
+constexpr std::size_t kKeptPagePackets = 512;
+
+bool same_entries(const std::vector<Dto::排行榜基础数据>& a, const std::vector<Dto::排行榜基础数据>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.id == y.id && x.name == y.name && x.分数 == y.分数 && x.游戏时间 == y.游戏时间 && x.载具id == y.载具id &&
+           x.平台 == y.平台 && x.游戏模式 == y.游戏模式;
+  });
 }
 
 const std::string& client_address(const Session& session) {
@@ -76,6 +88,7 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
     // The request fails alone; the client gets the reply of the "nothing found" case.
     log_error("storage failure for " + session.peer + ": " + e.what());
     out.replies.clear();
+    out.packets.clear();
     switch (msg.SubCode) {
       case codes::kHello:
         out.replies.push_back(game_reply(codes::kAnnouncement, Dto::公告{std::string()}));
@@ -104,14 +117,29 @@ void GameService::hello(Outcome& out, const SocketMsg& msg) {
 }
 
 void GameService::page(const Session& session, Outcome& out, const SocketMsg& msg) {
-  Protocol::RecordArray<Dto::排行榜基础数据> entries;
   const auto key = page_key(msg);
-  if (key && key->first >= 0 && key->first <= limits::kLastMode && key->second >= 0)
-    for (auto& e : storage_.page(key->first, key->second, kPageSize, 0))
-      entries.push_back(std::make_shared<Dto::排行榜基础数据>(std::move(e)));
-  else client_warning(session, "page requests", "page request",
-                      std::string("answered empty: ") + (key ? "no such mode or vehicle" : "not a page request"));
+  if (!key || key->first < 0 || key->first > limits::kLastMode || key->second < 0) {
+    client_warning(session, "page requests", "page request",
+                   std::string("answered empty: ") + (key ? "no such mode or vehicle" : "not a page request"));
+    out.replies.push_back(game_reply(codes::kPage, Protocol::RecordArray<Dto::排行榜基础数据>{}));
+    return;
+  }
+  std::vector<Dto::排行榜基础数据> found = storage_.page(key->first, key->second, kPageSize, 0);
+  Protocol::RecordArray<Dto::排行榜基础数据> entries;
+  entries.reserve(found.size());
+  for (const auto& e : found) entries.push_back(std::make_shared<Dto::排行榜基础数据>(e));
   out.replies.push_back(game_reply(codes::kPage, std::move(entries)));
+  PagePacket& last = page_packets_[*key];
+  if (!last.packet || !same_entries(last.entries, found)) {
+    // Pages for vehicles that do not exist must not grow the map without end.
+    if (page_packets_.size() > kKeptPagePackets) {
+      page_packets_.clear();
+      return;
+    }
+    last.packet = std::make_shared<const 客户端::Bytes>(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(out.replies.back())));
+    last.entries = std::move(found);
+  }
+  out.packets.push_back(last.packet);
 }
 
 void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now,

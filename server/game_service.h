@@ -4,11 +4,14 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "proto/codec/EncodeTool.h"
 #include "proto/codec/SocketMsg.h"
 #include "server/settings.h"
 #include "server/storage.h"
@@ -58,6 +61,9 @@ class GameService {
     /// The replies come later, through the `later` given to handle: a submission
     /// waits for the commit of its group.
     bool pending = false;
+    /// The replies' packets where they are at hand already encoded (the same page
+    /// asked for again), by the replies' places; a missing or null one is encoded.
+    std::vector<std::shared_ptr<const 客户端::Bytes>> packets;
   };
   using Later = std::function<void(Outcome)>;
   /// Runs a task once the messages received so far have been handled (the server's
@@ -95,8 +101,16 @@ class GameService {
   /// The answers to one group, computed by commit_group.
   std::vector<Outcome> commit_group(std::vector<Waiting>& group);
 
+  /// The last answer to a first page, encoded, with the entries it was made of: a
+  /// page with the same entries is not encoded again.
+  struct PagePacket {
+    std::vector<Protocol::Dto::排行榜基础数据> entries;
+    std::shared_ptr<const 客户端::Bytes> packet;
+  };
+
   Storage& storage_;
   const ServerSettings& settings_;
+  std::map<std::pair<int32_t, int32_t>, PagePacket> page_packets_;
   Defer defer_;
   std::vector<Waiting> waiting_;
   /// Lets a deferred commit know the service is still there.

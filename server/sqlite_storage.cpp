@@ -132,7 +132,8 @@ std::string SqliteStorage::page_query(bool all_vehicles) {
                          "ORDER BY score DESC, play_time ASC, id ASC LIMIT ?3 OFFSET ?4");
 }
 
-SqliteStorage::SqliteStorage(const std::string& path, bool durable, std::size_t cache_bytes) : db_(make_parent(path)) {
+SqliteStorage::SqliteStorage(const std::string& path, bool durable, std::size_t cache_bytes)
+    : db_(make_parent(path)), path_(path) {
   sqlite3_busy_timeout(db_.get(), 2000);
   db_.exec("PRAGMA journal_mode = WAL");
   db_.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
@@ -145,6 +146,12 @@ SqliteStorage::SqliteStorage(const std::string& path, bool durable, std::size_t 
 }
 
 SqliteStorage::~SqliteStorage() = default;
+
+void SqliteStorage::checkpoint_in_background() {
+  if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_);
+}
+
+int SqliteStorage::background_checkpoints() const { return checkpointer_ ? checkpointer_->done() : 0; }
 
 std::optional<std::string> SqliteStorage::setting(std::string_view key) {
   Statement& q = q_->get_setting.reset().bind(1, key);

@@ -11,6 +11,7 @@
 
 #include "server/sqlite_statement.h"
 #include "server/storage.h"
+#include "server/wal_checkpointer.h"
 
 namespace server {
 
@@ -45,6 +46,12 @@ class SqliteStorage final : public Storage {
   std::vector<Notice> notices_after(int64_t id) override;
   int64_t last_notice_id() override;
 
+  /// Checkpoints of the log run on a thread of their own from now on (the serving
+  /// storage; operator commands keep SQLite's own).
+  void checkpoint_in_background();
+  /// Background checkpoints done so far.
+  int background_checkpoints() const;
+
   SqliteDb& db() { return db_; }
   /// The SQL of a leaderboard page, for one vehicle or all of them.
   static std::string page_query(bool all_vehicles);
@@ -67,6 +74,9 @@ class SqliteStorage final : public Storage {
   /// First pages by (mode, vehicle), as of the file's data_version `pages_version_`.
   std::map<std::pair<int32_t, int32_t>, std::vector<Protocol::Dto::排行榜基础数据>> pages_;
   int64_t pages_version_ = -1;
+  std::string path_;
+  /// Last, so that it stops before the connection closes.
+  std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace server

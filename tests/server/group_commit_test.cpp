@@ -9,6 +9,7 @@
 
 #include "forwarding_storage.h"
 #include "server/game_service.h"
+#include "server/log.h"
 #include "server/sqlite_storage.h"
 #include "server_fixture.h"
 
