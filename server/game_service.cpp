@@ -125,21 +125,22 @@ void GameService::page(const Session& session, Outcome& out, const SocketMsg& ms
     return;
   }
   std::vector<Dto::排行榜基础数据> found = storage_.page(key->first, key->second, kPageSize, 0);
+  if (const auto it = page_packets_.find(*key); it != page_packets_.end() && same_entries(it->second.entries, found)) {
+    out.replies.push_back(game_reply(codes::kPage, it->second.shared));
+    out.packets.push_back(it->second.packet);
+    return;
+  }
   Protocol::RecordArray<Dto::排行榜基础数据> entries;
   entries.reserve(found.size());
   for (const auto& e : found) entries.push_back(std::make_shared<Dto::排行榜基础数据>(e));
-  out.replies.push_back(game_reply(codes::kPage, std::move(entries)));
-  PagePacket& last = page_packets_[*key];
-  if (!last.packet || !same_entries(last.entries, found)) {
-    // Pages for vehicles that do not exist must not grow the map without end.
-    if (page_packets_.size() > kKeptPagePackets) {
-      page_packets_.clear();
-      return;
-    }
-    last.packet = std::make_shared<const 客户端::Bytes>(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(out.replies.back())));
-    last.entries = std::move(found);
-  }
-  out.packets.push_back(last.packet);
+  out.replies.push_back(game_reply(codes::kPage, entries));
+  // Pages for vehicles that do not exist must not grow the map without end.
+  if (page_packets_.size() >= kKeptPagePackets) page_packets_.clear();
+  PagePacket& kept = page_packets_[*key];
+  kept.packet = std::make_shared<const 客户端::Bytes>(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(out.replies.back())));
+  kept.entries = std::move(found);
+  kept.shared = std::move(entries);
+  out.packets.push_back(kept.packet);
 }
 
 void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now,

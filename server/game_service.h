@@ -105,6 +105,8 @@ class GameService {
   /// page with the same entries is not encoded again.
   struct PagePacket {
     std::vector<Protocol::Dto::排行榜基础数据> entries;
+    /// The reply's entries, shared by every reply made from them (nothing edits them).
+    Protocol::RecordArray<Protocol::Dto::排行榜基础数据> shared;
     std::shared_ptr<const 客户端::Bytes> packet;
   };
 
