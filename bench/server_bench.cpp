@@ -2,12 +2,21 @@
 // submitting records and reading leaderboard pages in turn, against a database
 // seeded with 100 000 records. The server is the real executable on 127.0.0.1, so
 // its peak memory is its own. Every run is bounded in requests and in time.
+// Beside each run, the rate of bare SQLite commits of one row each on the same
+// folder, in the server's journal mode and sync setting (raw_commits_per_s), and the
+// server's submissions as a share of it (of_raw_pct).
+// STEELSWARM_SERVER_BENCH_BINARY runs another build of the server (an older one, to
+// compare in the same minute). STEELSWARM_SERVER_BENCH_CPU=N runs the server, and
+// the bare commits, on core N, apart from the clients (which stand for players'
+// machines): without it everything shares the cores the benchmark was started on.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +31,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,10 +39,11 @@
 #include <benchmark/benchmark.h>
 
 #include "proto/codec/EncodeTool.h"
-#include "proto/codec/PacketStream.h"
 #include "proto/records/Dto.h"
 #include "proto/records/战绩计算.h"
 #include "server/sqlite_storage.h"
+
+#include <sqlite3.h>
 
 namespace {
 namespace Dto = Protocol::Dto;
@@ -44,6 +55,64 @@ constexpr int kSeededRecords = 100'000;
 /// Rounds (one submission and one page read) shared out among the clients of a run.
 constexpr int kRoundsPerRun = 2'000;
 constexpr auto kRunBound = std::chrono::seconds(30);
+constexpr auto kRawCommitTime = std::chrono::milliseconds(700);
+
+/// The core given for the server, -1 when none.
+int server_cpu() {
+  const char* cpu = std::getenv("STEELSWARM_SERVER_BENCH_CPU");
+  return cpu && *cpu ? std::atoi(cpu) : -1;
+}
+
+/// Runs the calling thread on that core (none: unchanged); returns the cores it had.
+cpu_set_t move_to_cpu(int cpu) {
+  cpu_set_t before;
+  CPU_ZERO(&before);
+  ::sched_getaffinity(0, sizeof before, &before);
+  if (cpu >= 0) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+  }
+  return before;
+}
+
+const char* server_binary() {
+  const char* other = std::getenv("STEELSWARM_SERVER_BENCH_BINARY");
+  return other && *other ? other : STEELSWARM_SERVER_BINARY;
+}
+
+/// Commits per second of one small row per transaction into a fresh file in `dir`,
+/// with the server's default settings (WAL, synchronous = NORMAL).
+double raw_commit_rate(const std::filesystem::path& dir) {
+  const cpu_set_t cores = move_to_cpu(server_cpu());
+  const std::string path = (dir / "raw.db").string();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return 0;
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                   "CREATE TABLE t (id INTEGER PRIMARY KEY, score INTEGER NOT NULL, name TEXT NOT NULL)",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO t (score, name) VALUES (?1, ?2)", -1, &insert, nullptr);
+  const std::string name(100, 'x');
+  long commits = 0;
+  const auto start = Clock::now();
+  auto now = start;
+  for (; now - start < kRawCommitTime; now = Clock::now()) {
+    for (int i = 0; i < 64; ++i, ++commits) {
+      sqlite3_bind_int64(insert, 1, commits);
+      sqlite3_bind_text(insert, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+      if (sqlite3_step(insert) != SQLITE_DONE) commits = -1'000'000'000;
+      sqlite3_reset(insert);
+    }
+  }
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  ::sched_setaffinity(0, sizeof cores, &cores);
+  return commits > 0 ? static_cast<double>(commits) / std::chrono::duration<double>(now - start).count() : 0;
+}
 
 Dto::排行榜玩家战绩 make_record(std::mt19937& rng) {
   auto d = std::make_shared<Dto::排行榜详细数据>();
@@ -75,6 +144,7 @@ class Fixture {
     return f;
   }
   uint16_t port() const { return port_; }
+  const std::filesystem::path& dir() const { return dir_; }
   /// The server's peak resident memory (VmHWM) in KiB.
   long peak_kib() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
@@ -85,6 +155,22 @@ class Fixture {
       status.ignore(1 << 10, '\n');
     }
     return 0;
+  }
+  /// The server's CPU time so far (user and system), in seconds.
+  double cpu_seconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    double user = 0, sys = 0;
+    // Fields after the name: state is the 3rd field, utime the 14th, stime the 15th.
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+      if (i == 14) user = std::stod(field);
+      if (i == 15) sys = std::stod(field);
+    }
+    return (user + sys) / static_cast<double>(::sysconf(_SC_CLK_TCK));
   }
   ~Fixture() {
     if (pid_ > 0) {
@@ -116,15 +202,17 @@ class Fixture {
   }
 
   void start(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(STEELSWARM_SERVER_BINARY)};
+    const char* binary = server_binary();
+    std::vector<char*> argv{const_cast<char*>(binary)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     int err[2];
     if (::pipe2(err, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      move_to_cpu(server_cpu());
       ::dup2(err[1], STDERR_FILENO);
-      ::execv(STEELSWARM_SERVER_BINARY, argv.data());
+      ::execv(binary, argv.data());
       ::_exit(127);
     }
     ::close(err[1]);
@@ -153,10 +241,13 @@ class Fixture {
   std::thread log_;
 };
 
-/// A blocking game-like client; every wait is bounded by the socket timeouts.
+/// A blocking game-like client; every wait is bounded by the socket timeouts. Its
+/// requests are encoded before the clock starts, and replies are only framed and
+/// their codes read: encoding and decoding are the players' machines' work, and on
+/// the shared cores of a run they would count against the server.
 class Client {
  public:
-  explicit Client(uint16_t port) : stream_(EncodeTool::MaxBodyLength) {
+  explicit Client(uint16_t port) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     timeval tv{10, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
@@ -177,8 +268,9 @@ class Client {
   }
   bool ok() const { return fd_ >= 0; }
 
-  bool send(const SocketMsg& msg) {
-    const auto bytes = EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg));
+  static 客户端::Bytes packet(const SocketMsg& msg) { return EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg)); }
+
+  bool send(const 客户端::Bytes& bytes) {
     for (std::size_t sent = 0; sent < bytes.size();) {
       const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
       if (n <= 0) return false;
@@ -189,24 +281,35 @@ class Client {
   /// Reads until a message with this sub-code arrives; false on a break or timeout.
   bool await(int32_t sub) {
     for (;;) {
-      while (!ready_.empty()) {
-        const bool hit = ready_.front().SubCode == sub;
-        ready_.erase(ready_.begin());
-        if (hit) return true;
+      // A packet: its body's length, then the body: operation code, sub-code, payload.
+      while (buffered_.size() - start_ >= 12) {
+        const int32_t length = le32(start_);
+        if (length < 8 || length > EncodeTool::MaxBodyLength) return false;
+        const std::size_t end = start_ + 4 + static_cast<std::size_t>(length);
+        if (buffered_.size() < end) break;
+        const int32_t code = le32(start_ + 8);
+        start_ = end;
+        if (code == sub) return true;
       }
+      buffered_.erase(buffered_.begin(), buffered_.begin() + static_cast<std::ptrdiff_t>(start_));
+      start_ = 0;
       uint8_t buf[16384];
       const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
       if (n <= 0) return false;
-      auto got = stream_.Feed(std::span<const uint8_t>(buf, static_cast<std::size_t>(n)));
-      if (!got.ok()) return false;
-      for (auto& m : got.messages) ready_.push_back(std::move(m));
+      buffered_.insert(buffered_.end(), buf, buf + n);
     }
   }
 
  private:
+  int32_t le32(std::size_t at) const {
+    return static_cast<int32_t>(static_cast<uint32_t>(buffered_[at]) | static_cast<uint32_t>(buffered_[at + 1]) << 8 |
+                                static_cast<uint32_t>(buffered_[at + 2]) << 16 |
+                                static_cast<uint32_t>(buffered_[at + 3]) << 24);
+  }
+
   int fd_ = -1;
-  客户端::PacketStream stream_;
-  std::vector<SocketMsg> ready_;
+  std::vector<uint8_t> buffered_;
+  std::size_t start_ = 0;
 };
 
 struct ClientResult {
@@ -214,32 +317,56 @@ struct ClientResult {
   bool failed = false;
 };
 
-void run_client(uint16_t port, int rounds, unsigned seed, Clock::time_point until, ClientResult& out) {
-  Client c(port);
-  if (!c.ok() || !c.send(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")})) || !c.await(1007)) {
-    out.failed = true;
-    return;
-  }
+/// One client's requests of a run, encoded ahead.
+struct ClientScript {
+  std::vector<客户端::Bytes> submissions, pages;
+};
+
+ClientScript make_script(int rounds, unsigned seed) {
+  ClientScript script;
   std::mt19937 rng(seed);
-  for (int i = 0; i < rounds && Clock::now() < until; ++i) {
-    auto t0 = Clock::now();
-    if (!c.send(SocketMsg(2, 1005, make_record(rng))) || !c.await(1005)) {
-      out.failed = true;
-      return;
-    }
-    auto t1 = Clock::now();
-    out.submit_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  for (int i = 0; i < rounds; ++i) {
+    script.submissions.push_back(Client::packet(SocketMsg(2, 1005, make_record(rng))));
     Dto::排行榜详细数据 q;
     const int32_t modes[] = {1, 2, 4};
     q.游戏模式 = modes[rng() % 3];
     q.载具id = rng() % 2 ? 0 : 101 + static_cast<int32_t>(rng() % 10);
     q.游戏版本 = "0.4.0.4";
-    if (!c.send(SocketMsg(2, 1004, q)) || !c.await(1004)) {
+    script.pages.push_back(Client::packet(SocketMsg(2, 1004, q)));
+  }
+  return script;
+}
+
+void run_client(uint16_t port, const ClientScript& script, Clock::time_point until, ClientResult& out) {
+  Client c(port);
+  if (!c.ok() || !c.send(Client::packet(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")}))) || !c.await(1007)) {
+    out.failed = true;
+    return;
+  }
+  out.submit_us.reserve(script.submissions.size());
+  out.page_us.reserve(script.pages.size());
+  for (std::size_t i = 0; i < script.submissions.size() && Clock::now() < until; ++i) {
+    auto t0 = Clock::now();
+    if (!c.send(script.submissions[i]) || !c.await(1005)) {
+      out.failed = true;
+      return;
+    }
+    auto t1 = Clock::now();
+    out.submit_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    if (!c.send(script.pages[i]) || !c.await(1004)) {
       out.failed = true;
       return;
     }
     out.page_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
   }
+}
+
+/// CPU time of this process (the clients), in seconds.
+double own_cpu_seconds() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -256,17 +383,23 @@ void BM_ServerClients(benchmark::State& state) {
   }
   const int clients = static_cast<int>(state.range(0));
   const int rounds = kRoundsPerRun / clients;
+  // On the same file system and in the same minute as the run it stands beside.
+  const double raw = raw_commit_rate(f.dir());
   for (auto _ : state) {
     std::vector<ClientResult> results(static_cast<std::size_t>(clients));
+    std::vector<ClientScript> scripts;
+    for (int i = 0; i < clients; ++i) scripts.push_back(make_script(rounds, 1000u + static_cast<unsigned>(i)));
     std::vector<std::thread> threads;
+    const double cpu_before = f.cpu_seconds(), own_before = own_cpu_seconds();
     const auto start = Clock::now();
     const auto until = start + kRunBound;
     for (int i = 0; i < clients; ++i)
-      threads.emplace_back(run_client, f.port(), rounds, 1000u + static_cast<unsigned>(i), until,
+      threads.emplace_back(run_client, f.port(), std::cref(scripts[static_cast<std::size_t>(i)]), until,
                            std::ref(results[static_cast<std::size_t>(i)]));
     for (auto& t : threads) t.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);
+    const double server_cpu = f.cpu_seconds() - cpu_before, clients_cpu = own_cpu_seconds() - own_before;
 
     std::vector<double> submits, pages;
     int failed = 0;
@@ -279,6 +412,8 @@ void BM_ServerClients(benchmark::State& state) {
     all.insert(all.end(), pages.begin(), pages.end());
     state.counters["submits_per_s"] = static_cast<double>(submits.size()) / seconds;
     state.counters["pages_per_s"] = static_cast<double>(pages.size()) / seconds;
+    state.counters["raw_commits_per_s"] = raw;
+    state.counters["of_raw_pct"] = raw > 0 ? 100.0 * static_cast<double>(submits.size()) / seconds / raw : 0;
     state.counters["p50_us"] = percentile(all, 0.50);
     state.counters["p99_us"] = percentile(all, 0.99);
     state.counters["submit_p50_us"] = percentile(submits, 0.50);
@@ -286,6 +421,8 @@ void BM_ServerClients(benchmark::State& state) {
     state.counters["page_p50_us"] = percentile(pages, 0.50);
     state.counters["page_p99_us"] = percentile(pages, 0.99);
     state.counters["failed_clients"] = failed;
+    state.counters["server_cpu_pct"] = 100.0 * server_cpu / seconds;
+    state.counters["clients_cpu_pct"] = 100.0 * clients_cpu / seconds;
     state.counters["server_peak_MiB"] = static_cast<double>(f.peak_kib()) / 1024.0;
   }
 }

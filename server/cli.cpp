@@ -155,6 +155,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       err << "unexpected argument " << rest.front() << "\n" << "usage: steelswarm-server --help\n";
       return 2;
     }
+    flush_log_on_crash();
     try {
       ServerHost host_(settings);
       host_.stop_on_signals();
@@ -170,7 +171,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
   try {
-    SqliteStorage storage(settings.database, settings.durable);
+    SqliteStorage storage(settings.database, settings.durable, settings.db_cache_size);
     return run_admin_command(command, rest, storage, out, err);
   } catch (const StorageError& e) {
     err << e.what() << "\n";

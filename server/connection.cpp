@@ -59,36 +59,65 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
   }
   const std::chrono::nanoseconds began = thread_time();
   auto received = stream_.Feed(std::span<const uint8_t>(buffer_.data(), n));
-  const Clock::time_point now = Clock::now();
-  for (const auto& msg : received.messages) {
+  read_at_ = Clock::now();
+  completed_any_ = !received.messages.empty();
+  bad_packet_ = received.ok() ? std::string() : "bad packet: " + received.error;
+  for (auto& msg : received.messages) received_.push_back(std::move(msg));
+  spent_ = std::chrono::nanoseconds{0};
+  serve(began);
+}
+
+void Connection::serve(std::chrono::nanoseconds began) {
+  const Clock::time_point now = read_at_;
+  while (!received_.empty()) {
+    const 客户端::SocketMsg msg = std::move(received_.front());
+    received_.pop_front();
     ++messages_in_;
     deadline_ = now + settings_.idle_timeout;
     GameService::Outcome outcome;
     try {
-      outcome = service_.handle(session_, msg, now);
+      outcome = service_.handle(session_, msg, now, [self = shared_from_this()](GameService::Outcome later) {
+        if (self->closed_) return;
+        if (!later.keep) {
+          self->close("request failed");
+          return;
+        }
+        if (self->deliver(later)) self->serve(thread_time());
+      });
     } catch (const std::exception& e) {
       // Whatever went wrong stays with this connection.
       log_client(LogLevel::error, address_, "requests", "failed", "request from " + session_.peer + " failed: " + e.what());
       close("request failed");
       return;
     }
-    for (const auto& reply : outcome.replies) send(reply);
-    if (!outcome.keep) {
-      close("unexpected message");
+    if (outcome.pending) {
+      spent_ += thread_time() - began;
       return;
     }
-    if (closed_) return;
+    if (!deliver(outcome)) return;
   }
-  if (budget_ && !budget_->charge(thread_time() - began, now)) {
+  spent_ += thread_time() - began;
+  if (budget_ && !budget_->charge(spent_, now)) {
     close(kOverBudget);
     return;
   }
-  if (!received.ok()) {
-    close("bad packet: " + received.error);
+  if (!bad_packet_.empty()) {
+    close(bad_packet_);
     return;
   }
-  track_partial_packet(now, !received.messages.empty());
+  track_partial_packet(now, completed_any_);
   read();
+}
+
+bool Connection::deliver(const GameService::Outcome& outcome) {
+  for (std::size_t i = 0; i < outcome.replies.size(); ++i)
+    if (i < outcome.packets.size() && outcome.packets[i]) send_packet(*outcome.packets[i]);
+    else send(outcome.replies[i]);
+  if (!outcome.keep) {
+    close("unexpected message");
+    return false;
+  }
+  return !closed_;
 }
 
 void Connection::track_partial_packet(Clock::time_point now, bool completed_any) {
@@ -104,7 +133,11 @@ void Connection::track_partial_packet(Clock::time_point now, bool completed_any)
 
 void Connection::send(const 客户端::SocketMsg& msg) {
   if (closed_) return;
-  客户端::Bytes packet = EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg));
+  send_packet(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg)));
+}
+
+void Connection::send_packet(客户端::Bytes packet) {
+  if (closed_) return;
   outbox_bytes_ += packet.size();
   outbox_.push_back(std::move(packet));
   if (outbox_bytes_ > settings_.max_pending_output) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void start();
   /// Queues one message for the client.
   void send(const 客户端::SocketMsg& msg);
+  /// Queues one message already encoded as its packet.
+  void send_packet(客户端::Bytes packet);
   /// Closes the socket now; pending replies are dropped. Safe to call twice.
   void close(const std::string& why);
 
@@ -43,6 +46,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   void read();
   void on_read(const asio::error_code& ec, std::size_t n);
+  /// Handles the received messages in order; a submission waiting for its commit
+  /// holds the ones after it (and further reads) until its answer comes. `began`:
+  /// the thread's time when this turn's work for the connection started.
+  void serve(std::chrono::nanoseconds began);
+  /// Sends an outcome's replies; false when the connection is closed by it.
+  bool deliver(const GameService::Outcome& outcome);
   void write();
   /// Waits for the nearer of the idle deadline and the packet deadline.
   void watch_deadlines();
@@ -63,6 +72,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const ServerSettings& settings_;
   Closed on_closed_;
   客户端::PacketStream stream_;
+  /// Messages of the last read not handled yet, the time they were read, and how
+  /// the read ended (an error text for a bad packet).
+  std::deque<客户端::SocketMsg> received_;
+  Clock::time_point read_at_{};
+  bool completed_any_ = false;
+  std::string bad_packet_;
+  /// Server time spent on the last read's messages so far.
+  std::chrono::nanoseconds spent_{0};
   std::array<uint8_t, 4096> buffer_{};
   std::deque<客户端::Bytes> outbox_;
   std::size_t outbox_bytes_ = 0;

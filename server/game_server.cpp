@@ -12,7 +12,11 @@ GameServer::GameServer(asio::io_context& io, Storage& storage, const ServerSetti
       service_(storage, settings),
       acceptor_(io),
       accept_retry_(io),
-      notice_timer_(io) {}
+      notice_timer_(io),
+      log_timer_(io) {
+  // Submissions handled in one turn of the event loop are committed together.
+  service_.defer_commits([this](std::function<void()> task) { asio::post(io_, std::move(task)); });
+}
 
 GameServer::~GameServer() = default;
 
@@ -31,6 +35,16 @@ void GameServer::listen() {
   }
   accept();
   poll_notices();
+  flush_log_later();
+}
+
+void GameServer::flush_log_later() {
+  log_timer_.expires_after(kLogFlushInterval);
+  log_timer_.async_wait([this](const asio::error_code& ec) {
+    if (ec || stopping_) return;
+    flush_log();
+    flush_log_later();
+  });
 }
 
 void GameServer::accept() {
@@ -124,6 +138,7 @@ void GameServer::shutdown() {
   acceptor_.close(ignored);
   accept_retry_.cancel();
   notice_timer_.cancel();
+  log_timer_.cancel();
   std::vector<std::shared_ptr<Connection>> all;
   for (const auto& [ptr, c] : connections_) all.push_back(c);
   for (const auto& c : all) c->close("server stopping");
@@ -131,6 +146,7 @@ void GameServer::shutdown() {
   per_address_.clear();
   budgets_.clear();
   flush_client_log(true);
+  flush_log();
 }
 
 }  // namespace server

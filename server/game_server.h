@@ -38,6 +38,8 @@ class GameServer {
   void accept();
   void admit(asio::ip::tcp::socket socket);
   void poll_notices();
+  /// Writes the buffered log lines now and then.
+  void flush_log_later();
   void forget(Connection& connection);
 
   asio::io_context& io_;
@@ -47,6 +49,7 @@ class GameServer {
   asio::ip::tcp::acceptor acceptor_;
   asio::steady_timer accept_retry_;
   asio::steady_timer notice_timer_;
+  asio::steady_timer log_timer_;
   uint16_t port_ = 0;
   int64_t last_notice_ = 0;
   bool stopping_ = false;

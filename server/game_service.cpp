@@ -1,5 +1,6 @@
 #include "server/game_service.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -9,6 +10,7 @@
 
 namespace server {
 namespace Dto = Protocol::Dto;
+using 客户端::EncodeTool;
 using 客户端::SocketMsg;
 
 namespace {
@@ -36,10 +38,14 @@ std::string client_version(const SocketMsg& msg) {
   return info && info->游戏版本 ? cut_to_code_points(*info->游戏版本, limits::kVersionCodePoints) : std::string();
 }
 
-bool in_page(const std::vector<Dto::排行榜基础数据>& page, int32_t id) {
-  for (const auto& e : page)
-    if (e.id == id) return true;
-  return false;
+/// First pages whose encoded answer is kept: every mode's page of every vehicle.
+constexpr std::size_t kKeptPagePackets = 512;
+
+bool same_entries(const std::vector<Dto::排行榜基础数据>& a, const std::vector<Dto::排行榜基础数据>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.id == y.id && x.name == y.name && x.分数 == y.分数 && x.游戏时间 == y.游戏时间 && x.载具id == y.载具id &&
+           x.平台 == y.平台 && x.游戏模式 == y.游戏模式;
+  });
 }
 
 const std::string& client_address(const Session& session) {
@@ -54,7 +60,16 @@ void client_warning(const Session& session, std::string_view what, std::string_v
 
 }  // namespace
 
-GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg, Clock::time_point now) {
+GameService::GameService(Storage& storage, const ServerSettings& settings)
+    : storage_(storage), settings_(settings), self_(std::make_shared<GameService*>(this)) {}
+
+GameService::~GameService() {
+  *self_ = nullptr;
+  commit_submissions();
+}
+
+GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg, Clock::time_point now,
+                                         const Later& later) {
   Outcome out;
   try {
     if (msg.OpCode == codes::kSystem && msg.SubCode == codes::kAlive) return out;
@@ -62,7 +77,7 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
       switch (msg.SubCode) {
         case codes::kHello: hello(out, msg); return out;
         case codes::kPage: page(session, out, msg); return out;
-        case codes::kSubmit: submit(session, out, msg, now); return out;
+        case codes::kSubmit: submit(session, out, msg, now, later); return out;
         case codes::kFullRecord: full_record(out, msg); return out;
         case codes::kFeedback: feedback(session, msg, now); return out;
         case codes::kSponsors: sponsors(out); return out;
@@ -73,6 +88,7 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
     // The request fails alone; the client gets the reply of the "nothing found" case.
     log_error("storage failure for " + session.peer + ": " + e.what());
     out.replies.clear();
+    out.packets.clear();
     switch (msg.SubCode) {
       case codes::kHello:
         out.replies.push_back(game_reply(codes::kAnnouncement, Dto::公告{std::string()}));
@@ -101,17 +117,34 @@ void GameService::hello(Outcome& out, const SocketMsg& msg) {
 }
 
 void GameService::page(const Session& session, Outcome& out, const SocketMsg& msg) {
-  Protocol::RecordArray<Dto::排行榜基础数据> entries;
   const auto key = page_key(msg);
-  if (key && key->first >= 0 && key->first <= limits::kLastMode && key->second >= 0)
-    for (auto& e : storage_.page(key->first, key->second, kPageSize, 0))
-      entries.push_back(std::make_shared<Dto::排行榜基础数据>(std::move(e)));
-  else client_warning(session, "page requests", "page request",
-                      std::string("answered empty: ") + (key ? "no such mode or vehicle" : "not a page request"));
-  out.replies.push_back(game_reply(codes::kPage, std::move(entries)));
+  if (!key || key->first < 0 || key->first > limits::kLastMode || key->second < 0) {
+    client_warning(session, "page requests", "page request",
+                   std::string("answered empty: ") + (key ? "no such mode or vehicle" : "not a page request"));
+    out.replies.push_back(game_reply(codes::kPage, Protocol::RecordArray<Dto::排行榜基础数据>{}));
+    return;
+  }
+  std::vector<Dto::排行榜基础数据> found = storage_.page(key->first, key->second, kPageSize, 0);
+  if (const auto it = page_packets_.find(*key); it != page_packets_.end() && same_entries(it->second.entries, found)) {
+    out.replies.push_back(game_reply(codes::kPage, it->second.shared));
+    out.packets.push_back(it->second.packet);
+    return;
+  }
+  Protocol::RecordArray<Dto::排行榜基础数据> entries;
+  entries.reserve(found.size());
+  for (const auto& e : found) entries.push_back(std::make_shared<Dto::排行榜基础数据>(e));
+  out.replies.push_back(game_reply(codes::kPage, entries));
+  // Pages for vehicles that do not exist must not grow the map without end.
+  if (page_packets_.size() >= kKeptPagePackets) page_packets_.clear();
+  PagePacket& kept = page_packets_[*key];
+  kept.packet = std::make_shared<const 客户端::Bytes>(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(out.replies.back())));
+  kept.entries = std::move(found);
+  kept.shared = std::move(entries);
+  out.packets.push_back(kept.packet);
 }
 
-void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now) {
+void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, Clock::time_point now,
+                         const Later& later) {
   const auto* record = Protocol::payload_as<Dto::排行榜玩家战绩>(msg.Value);
   if (!record) {
     client_warning(session, "records", "record", "refused: not a record");
@@ -129,17 +162,67 @@ void GameService::submit(Session& session, Outcome& out, const SocketMsg& msg, C
     return;
   }
   session.last_ranked_submission = now;
-  Dto::排行榜玩家战绩 stored = normalised_submission(*record);
-  const int32_t id = storage_.add_record(stored, static_cast<int64_t>(std::time(nullptr)));
-  stored.数据->id = id;
-  const Dto::排行榜详细数据& d = *stored.数据;
-  // A record on the all-vehicles page is on its own vehicle's page too (that page
-  // ranks a subset), so its vehicle's page decides.
-  const bool ranked = in_page(storage_.page(d.游戏模式, d.载具id, kPageSize, 0), id);
-  log_info("record " + std::to_string(id) + " from " + session.peer + " stored, score " + std::to_string(d.分数) +
-           (ranked ? ", ranked" : ", not ranked"));
-  if (ranked) out.replies.push_back(game_reply(codes::kSubmit, std::move(stored)));
-  else out.replies.push_back(game_reply(codes::kSubmit));
+  Waiting w{normalised_submission(*record), session.peer, later};
+  if (defer_ && later) {
+    // The first of a group asks for the commit; the ones handled before it runs join.
+    if (waiting_.empty())
+      defer_([self = std::weak_ptr<GameService*>(self_)] {
+        if (const auto s = self.lock(); s && *s) (*s)->commit_submissions();
+      });
+    waiting_.push_back(std::move(w));
+    out.pending = true;
+    return;
+  }
+  std::vector<Waiting> alone;
+  alone.push_back(std::move(w));
+  Outcome answer = std::move(commit_group(alone).front());
+  out.replies = std::move(answer.replies);
+  out.keep = answer.keep;
+}
+
+void GameService::commit_submissions() {
+  if (waiting_.empty()) return;
+  std::vector<Waiting> group;
+  group.swap(waiting_);
+  std::vector<Outcome> answers;
+  try {
+    answers = commit_group(group);
+  } catch (const std::exception& e) {
+    // Whatever else went wrong closes the group's connections, as a failed request does.
+    log_error("storing " + std::to_string(group.size()) + " records failed: " + e.what());
+    answers.assign(group.size(), Outcome{});
+    for (Outcome& a : answers) a.keep = false;
+  }
+  for (std::size_t i = 0; i < group.size(); ++i)
+    if (group[i].later) group[i].later(std::move(answers[i]));
+}
+
+std::vector<GameService::Outcome> GameService::commit_group(std::vector<Waiting>& group) {
+  std::vector<Outcome> answers(group.size());
+  std::vector<const Dto::排行榜玩家战绩*> records;
+  records.reserve(group.size());
+  for (const Waiting& w : group) records.push_back(&w.record);
+  std::vector<StoredRecord> stored;
+  try {
+    stored = storage_.add_records(records, static_cast<int64_t>(std::time(nullptr)));
+    if (stored.size() != group.size()) throw StorageError("the storage answered for another number of records");
+  } catch (const StorageError& e) {
+    // Nothing of the group counts as stored: every one gets the "not ranked" reply.
+    log_error("storage failure for " + std::to_string(group.size()) + (group.size() == 1 ? " record from " : " records from ") +
+              group.front().peer + (group.size() == 1 ? "" : " and others") + ": " + e.what());
+    for (Outcome& a : answers) a.replies.push_back(game_reply(codes::kSubmit));
+    return answers;
+  }
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    Dto::排行榜玩家战绩& record = group[i].record;
+    record.数据->id = stored[i].id;
+    const Dto::排行榜详细数据& d = *record.数据;
+    log_info("record " + std::to_string(d.id) + " from " + group[i].peer + " stored, score " + std::to_string(d.分数) +
+             (stored[i].ranked ? ", ranked" : ", not ranked"));
+    if (stored[i].ranked) answers[i].replies.push_back(game_reply(codes::kSubmit, std::move(record)));
+    else answers[i].replies.push_back(game_reply(codes::kSubmit));
+  }
+  return answers;
 }
 
 void GameService::full_record(Outcome& out, const SocketMsg& msg) {

@@ -3,10 +3,15 @@
 #pragma once
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "proto/codec/EncodeTool.h"
 #include "proto/codec/SocketMsg.h"
 #include "server/settings.h"
 #include "server/storage.h"
@@ -43,16 +48,38 @@ struct Session {
 
 class GameService {
  public:
-  GameService(Storage& storage, const ServerSettings& settings) : storage_(storage), settings_(settings) {}
+  GameService(Storage& storage, const ServerSettings& settings);
+  /// Submissions still waiting for their commit are committed (and answered) now.
+  ~GameService();
+  GameService(const GameService&) = delete;
+  GameService& operator=(const GameService&) = delete;
 
   struct Outcome {
     std::vector<客户端::SocketMsg> replies;
     /// False for a message no game client sends: the connection is then closed.
     bool keep = true;
+    /// The replies come later, through the `later` given to handle: a submission
+    /// waits for the commit of its group.
+    bool pending = false;
+    /// The replies' packets where they are at hand already encoded (the same page
+    /// asked for again), by the replies' places; a missing or null one is encoded.
+    std::vector<std::shared_ptr<const 客户端::Bytes>> packets;
   };
+  using Later = std::function<void(Outcome)>;
+  /// Runs a task once the messages received so far have been handled (the server's
+  /// event loop).
+  using Defer = std::function<void(std::function<void()>)>;
 
-  /// The replies to one message received at `now`.
-  Outcome handle(Session& session, const 客户端::SocketMsg& msg, Clock::time_point now);
+  /// Group commit: submissions handled before the deferred task runs are stored in
+  /// one commit, and each is answered only after it. Without it (or without a
+  /// `later`) a submission is committed and answered at once.
+  void defer_commits(Defer defer) { defer_ = std::move(defer); }
+
+  /// The replies to one message received at `now`; a submission's may come later.
+  Outcome handle(Session& session, const 客户端::SocketMsg& msg, Clock::time_point now, const Later& later = nullptr);
+
+  /// Commits the submissions waiting for it and answers them.
+  void commit_submissions();
 
   /// The message that carries a notice to a client.
   static 客户端::SocketMsg notice_message(const Notice& notice);
@@ -60,13 +87,36 @@ class GameService {
  private:
   void hello(Outcome& out, const 客户端::SocketMsg& msg);
   void page(const Session& session, Outcome& out, const 客户端::SocketMsg& msg);
-  void submit(Session& session, Outcome& out, const 客户端::SocketMsg& msg, Clock::time_point now);
+  void submit(Session& session, Outcome& out, const 客户端::SocketMsg& msg, Clock::time_point now, const Later& later);
   void full_record(Outcome& out, const 客户端::SocketMsg& msg);
   void feedback(Session& session, const 客户端::SocketMsg& msg, Clock::time_point now);
   void sponsors(Outcome& out);
 
+  /// A checked submission waiting for its group's commit.
+  struct Waiting {
+    Protocol::Dto::排行榜玩家战绩 record;
+    std::string peer;
+    Later later;
+  };
+  /// The answers to one group, computed by commit_group.
+  std::vector<Outcome> commit_group(std::vector<Waiting>& group);
+
+  /// The last answer to a first page, encoded, with the entries it was made of: a
+  /// page with the same entries is not encoded again.
+  struct PagePacket {
+    std::vector<Protocol::Dto::排行榜基础数据> entries;
+    /// The reply's entries, shared by every reply made from them (nothing edits them).
+    Protocol::RecordArray<Protocol::Dto::排行榜基础数据> shared;
+    std::shared_ptr<const 客户端::Bytes> packet;
+  };
+
   Storage& storage_;
   const ServerSettings& settings_;
+  std::map<std::pair<int32_t, int32_t>, PagePacket> page_packets_;
+  Defer defer_;
+  std::vector<Waiting> waiting_;
+  /// Lets a deferred commit know the service is still there.
+  std::shared_ptr<GameService*> self_;
 };
 
 }  // namespace server

@@ -64,6 +64,12 @@ const std::map<std::string, Key>& keys() {
                      s.durable = v == "true";
                      return true;
                    }}},
+      {"db_cache_size", {"bytes of database pages kept in memory (default 67108864, 64 MiB)",
+                         [](ServerSettings& s, const std::string& v) {
+                           int64_t n;
+                           return parse_int(v, int64_t{1} << 16, int64_t{1} << 40, n) &&
+                                  (s.db_cache_size = static_cast<std::size_t>(n), true);
+                         }}},
       {"idle_timeout", {"seconds without a complete message before a connection is closed (default 120)",
                         [](ServerSettings& s, const std::string& v) {
                           return parse_seconds(v, s.idle_timeout) && s.idle_timeout.count() > 0;

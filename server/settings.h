@@ -13,6 +13,10 @@ using Millis = std::chrono::milliseconds;
 /// Entries per leaderboard page; a record is ranked when it reaches such a page.
 inline constexpr int kPageSize = 50;
 
+/// Database pages kept in memory by default: the whole leaderboard of a busy server
+/// with its indexes, so that pages and rankings are answered without reading the disk.
+inline constexpr std::size_t kDefaultDbCacheSize = std::size_t{64} << 20;
+
 struct ServerSettings {
   std::string host = "0.0.0.0";
   uint16_t port = 6666;
@@ -21,6 +25,8 @@ struct ServerSettings {
   /// Every committed record survives a power cut (SQLite synchronous = FULL); without
   /// it a commit survives a crash of the server but a power cut may take the last ones.
   bool durable = false;
+  /// Bytes of database pages kept in memory (SQLite's page cache).
+  std::size_t db_cache_size = kDefaultDbCacheSize;
 
   /// A connection that completes no message for this long is closed (clients ping every 30 s).
   Millis idle_timeout{120'000};

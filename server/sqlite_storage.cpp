@@ -1,5 +1,6 @@
 #include "server/sqlite_storage.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +18,9 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kEntryColumns = "id, name, score, play_time, vehicle, platform, mode";
+/// First pages kept at most: every mode's page for every vehicle is a few hundred;
+/// requests for vehicles that do not exist must not grow it without end.
+constexpr std::size_t kKeptPages = 512;
 
 void sync_folder(const std::filesystem::path& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -102,6 +106,10 @@ struct SqliteStorage::Statements {
                            "FROM records WHERE id = ?1")
                            .c_str()),
         remove_record(db, "DELETE FROM records WHERE id = ?1"),
+        // The entries ahead in the page order (score down, play time up, older
+        // first), read from the index alone and never more than a page of them.
+        ahead(db, "SELECT COUNT(*) FROM (SELECT 1 FROM records WHERE mode = ?1 AND vehicle = ?2 AND score >= ?3 "
+                  "AND (score > ?3 OR play_time < ?4 OR (play_time = ?4 AND id < ?5)) LIMIT ?6)"),
         add_sponsor(db, "INSERT INTO sponsors (name, amount, message) VALUES (?1, ?2, ?3)"),
         sponsors(db, "SELECT id, name, amount, message FROM sponsors ORDER BY id"),
         add_feedback(db, "INSERT INTO feedback (kind, text, name, version, received_at) VALUES (?1, ?2, ?3, ?4, ?5)"),
@@ -109,10 +117,11 @@ struct SqliteStorage::Statements {
         add_notice(db, "INSERT INTO notices (kind, title, text, seconds, created_at) "
                        "VALUES (?1, ?2, ?3, ?4, strftime('%s', 'now'))"),
         notices_after(db, "SELECT id, kind, title, text, seconds FROM notices WHERE id > ?1 ORDER BY id"),
-        last_notice(db, "SELECT COALESCE(MAX(id), 0) FROM notices") {}
+        last_notice(db, "SELECT COALESCE(MAX(id), 0) FROM notices"),
+        data_version(db, "PRAGMA data_version") {}
 
-  Statement get_setting, put_setting, add_record, page_vehicle, page_all, get_record, remove_record, add_sponsor,
-      sponsors, add_feedback, feedback, add_notice, notices_after, last_notice;
+  Statement get_setting, put_setting, add_record, page_vehicle, page_all, get_record, remove_record, ahead, add_sponsor,
+      sponsors, add_feedback, feedback, add_notice, notices_after, last_notice, data_version;
 };
 
 std::string SqliteStorage::page_query(bool all_vehicles) {
@@ -123,16 +132,26 @@ std::string SqliteStorage::page_query(bool all_vehicles) {
                          "ORDER BY score DESC, play_time ASC, id ASC LIMIT ?3 OFFSET ?4");
 }
 
-SqliteStorage::SqliteStorage(const std::string& path, bool durable) : db_(make_parent(path)) {
+SqliteStorage::SqliteStorage(const std::string& path, bool durable, std::size_t cache_bytes)
+    : db_(make_parent(path)), path_(path) {
   sqlite3_busy_timeout(db_.get(), 2000);
   db_.exec("PRAGMA journal_mode = WAL");
   db_.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+  // A negative size is in KiB; the pages are taken as they are read, not up front.
+  const std::size_t kib = std::max<std::size_t>(cache_bytes / 1024, 1);
+  db_.exec(("PRAGMA cache_size = -" + std::to_string(kib)).c_str());
   db_.exec("PRAGMA foreign_keys = ON");
   upgrade_schema(db_);
   q_ = std::make_unique<Statements>(db_);
 }
 
 SqliteStorage::~SqliteStorage() = default;
+
+void SqliteStorage::checkpoint_in_background() {
+  if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_);
+}
+
+int SqliteStorage::background_checkpoints() const { return checkpointer_ ? checkpointer_->done() : 0; }
 
 std::optional<std::string> SqliteStorage::setting(std::string_view key) {
   Statement& q = q_->get_setting.reset().bind(1, key);
@@ -147,6 +166,26 @@ void SqliteStorage::set_setting(std::string_view key, std::string_view value) {
 }
 
 int32_t SqliteStorage::add_record(const Dto::排行榜玩家战绩& record, int64_t submitted_at) {
+  const int32_t id = insert_record(record, submitted_at);
+  forget_pages(record.数据->游戏模式, record.数据->载具id);
+  return id;
+}
+
+void SqliteStorage::forget_pages(int32_t mode, int32_t vehicle) {
+  pages_.erase({mode, vehicle});
+  pages_.erase({mode, 0});
+}
+
+void SqliteStorage::check_other_writers() {
+  // data_version moves with every commit of another connection, never with this one's.
+  Statement& q = q_->data_version.reset();
+  const int64_t version = q.step() ? q.column_int(0) : -1;
+  q.reset();
+  if (version != pages_version_ || version < 0) pages_.clear();
+  pages_version_ = version;
+}
+
+int32_t SqliteStorage::insert_record(const Dto::排行榜玩家战绩& record, int64_t submitted_at) {
   if (!record.数据) throw StorageError("record without its entry");
   const Dto::排行榜详细数据& d = *record.数据;
   q_->add_record.reset()
@@ -171,11 +210,22 @@ int32_t SqliteStorage::add_record(const Dto::排行榜玩家战绩& record, int6
 }
 
 std::vector<Dto::排行榜基础数据> SqliteStorage::page(int32_t mode, int32_t vehicle, int limit, int offset) {
+  // Only the first page the game asks for is kept, and only outside a transaction,
+  // whose rows might still be rolled back.
+  const bool first_page = limit == kPageSize && offset == 0 && sqlite3_get_autocommit(db_.get());
+  if (first_page) {
+    check_other_writers();
+    if (const auto it = pages_.find({mode, vehicle}); it != pages_.end()) return it->second;
+  }
   Statement& q = vehicle == 0 ? q_->page_all.reset().bind(1, mode).bind(2, limit).bind(3, offset)
                               : q_->page_vehicle.reset().bind(1, mode).bind(2, vehicle).bind(3, limit).bind(4, offset);
   std::vector<Dto::排行榜基础数据> out;
   while (q.step()) read_entry(q, out.emplace_back());
   q.reset();
+  if (first_page) {
+    if (pages_.size() >= kKeptPages) pages_.clear();
+    pages_.emplace(std::pair{mode, vehicle}, out);
+  }
   return out;
 }
 
@@ -201,8 +251,34 @@ std::optional<Dto::排行榜玩家战绩> SqliteStorage::record(int32_t id) {
 }
 
 bool SqliteStorage::remove_record(int32_t id) {
+  pages_.clear();
   q_->remove_record.reset().bind(1, id).run();
   return sqlite3_changes(db_.get()) > 0;
+}
+
+bool SqliteStorage::on_first_page(int32_t mode, int32_t vehicle, int32_t score, int32_t play_time, int32_t id) {
+  Statement& q =
+      q_->ahead.reset().bind(1, mode).bind(2, vehicle).bind(3, score).bind(4, play_time).bind(5, id).bind(6, kPageSize);
+  const int64_t ahead = q.step() ? q.column_int(0) : kPageSize;
+  q.reset();
+  return ahead < kPageSize;
+}
+
+std::vector<StoredRecord> SqliteStorage::add_records(const std::vector<const Dto::排行榜玩家战绩*>& records,
+                                                     int64_t submitted_at) {
+  std::vector<StoredRecord> out;
+  out.reserve(records.size());
+  Transaction t(db_);
+  for (const auto* r : records) {
+    StoredRecord& s = out.emplace_back();
+    s.id = insert_record(*r, submitted_at);
+    const Dto::排行榜详细数据& d = *r->数据;
+    s.ranked = on_first_page(d.游戏模式, d.载具id, d.分数, d.游戏时间, s.id);
+    // A record below its vehicle's first page is below its mode's too: neither changes.
+    if (s.ranked) forget_pages(d.游戏模式, d.载具id);
+  }
+  t.commit();
+  return out;
 }
 
 int32_t SqliteStorage::add_sponsor(std::string_view name, int32_t amount, std::string_view message) {

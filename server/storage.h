@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "proto/records/Dto.h"
+#include "server/settings.h"
 
 namespace server {
 
@@ -44,6 +45,15 @@ struct Notice {
   int32_t seconds = 0;
 };
 
+/// A record as add_records stored it: its new id, and whether it reached its
+/// vehicle's first page (kPageSize entries) when it was stored. A record on the
+/// all-vehicles page is on its own vehicle's page too (that page ranks a subset), so
+/// its vehicle's page decides.
+struct StoredRecord {
+  int32_t id = 0;
+  bool ranked = false;
+};
+
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -61,6 +71,25 @@ class Storage {
   virtual std::optional<Protocol::Dto::排行榜玩家战绩> record(int32_t id) = 0;
   /// Removes an entry; false when there was none.
   virtual bool remove_record(int32_t id) = 0;
+
+  /// Stores checked records in their order, each ranked against the entries before
+  /// it (the earlier ones of the call included), the way add_record followed by a
+  /// look at its vehicle's page would. A backend that can makes it one commit: on a
+  /// StorageError none of them is stored. This one stores them one by one, so the
+  /// first ones may stay when a later one fails; either way none is reported stored.
+  virtual std::vector<StoredRecord> add_records(const std::vector<const Protocol::Dto::排行榜玩家战绩*>& records,
+                                                int64_t submitted_at) {
+    std::vector<StoredRecord> out;
+    out.reserve(records.size());
+    for (const auto* r : records) {
+      StoredRecord& s = out.emplace_back();
+      s.id = add_record(*r, submitted_at);
+      s.ranked = false;
+      for (const auto& e : page(r->数据->游戏模式, r->数据->载具id, kPageSize, 0))
+        if (e.id == s.id) s.ranked = true;
+    }
+    return out;
+  }
 
   virtual int32_t add_sponsor(std::string_view name, int32_t amount, std::string_view message) = 0;
   /// Every sponsor entry, oldest first.

@@ -1,0 +1,43 @@
+// Copies the database's write-ahead log back into the file on a thread of its own,
+// with a connection of its own, so that the serving thread never waits for the disk
+// syncs of a checkpoint: its commits only append to the log. Checkpoints are passive
+// (they never hold up a commit) and start once the log holds kCheckpointPages.
+#pragma once
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/sqlite_statement.h"
+
+namespace server {
+
+class WalCheckpointer {
+ public:
+  /// The log's length, in pages, that calls for a checkpoint (SQLite's own default).
+  static constexpr int kCheckpointPages = 1000;
+
+  /// Takes over the checkpoints of `db`, the connection to the file at `path`.
+  WalCheckpointer(SqliteDb& db, const std::string& path);
+  /// Stops the thread; `db` checkpoints by itself again.
+  ~WalCheckpointer();
+  WalCheckpointer(const WalCheckpointer&) = delete;
+  WalCheckpointer& operator=(const WalCheckpointer&) = delete;
+
+  /// Checkpoints done so far.
+  int done() const;
+
+ private:
+  static int on_commit(void* self, sqlite3* db, const char* name, int pages);
+  void run(SqliteDb& own);
+
+  SqliteDb& db_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool due_ = false;
+  bool stopping_ = false;
+  int done_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace server
