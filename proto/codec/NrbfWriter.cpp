@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "proto/codec/ClassDescription.h"
 #include "proto/codec/NrbfFormat.h"
 #include "proto/codec/Utf8.h"
 
@@ -14,19 +15,6 @@ namespace Protocol::Nrbf {
 namespace {
 
 using Dto::DateTime;
-
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<std::shared_ptr<T>> : std::true_type {
-  using Record = T;
-};
-template <class T>
-struct IsArray : std::false_type {};
-template <class T>
-struct IsArray<std::optional<std::vector<std::shared_ptr<T>>>> : std::true_type {
-  using Record = T;
-};
 
 /// The bytes being written. Room is made in large steps and filled through a pointer,
 /// so a page is not built one push_back at a time.
@@ -100,63 +88,6 @@ class Sink {
   std::vector<uint8_t> buf_;
   std::size_t used_ = 0;
 };
-
-/// What a class record says after the object id of its first object: the class name,
-/// the member names, types and type details. The same bytes for every payload but for
-/// the library id, which goes where `library_at` says.
-struct ClassDescription {
-  std::vector<uint8_t> bytes;
-  std::vector<std::size_t> library_at;
-};
-
-template <class C>
-const ClassDescription& class_description() {
-  static const ClassDescription description = [] {
-    Sink names(256), types(16), infos(256);
-    std::vector<std::size_t> library_in_infos;
-    names.text(Schema<C>::name);
-    names.i32(static_cast<int32_t>(field_count<C>));
-    const auto info_class = [&](std::string_view cls) {
-      infos.text(cls);
-      library_in_infos.push_back(infos.size());
-      infos.i32(0);
-    };
-    for_each_field<C>([&](const auto& f) {
-      names.text(f.name);
-      using M = std::remove_cvref_t<decltype(std::declval<const C&>().*(f.member))>;
-      if constexpr (std::is_same_v<M, int32_t>) {
-        types.u8(static_cast<uint8_t>(BinaryType::Primitive));
-        infos.u8(static_cast<uint8_t>(PrimitiveType::Int32));
-      } else if constexpr (std::is_same_v<M, DateTime>) {
-        types.u8(static_cast<uint8_t>(BinaryType::Primitive));
-        infos.u8(static_cast<uint8_t>(PrimitiveType::DateTime));
-      } else if constexpr (std::is_same_v<M, Dto::String>) {
-        types.u8(static_cast<uint8_t>(BinaryType::String));
-      } else if constexpr (std::is_same_v<M, Dto::Int32Array>) {
-        types.u8(static_cast<uint8_t>(BinaryType::PrimitiveArray));
-        infos.u8(static_cast<uint8_t>(PrimitiveType::Int32));
-      } else if constexpr (IsRef<M>::value) {
-        types.u8(static_cast<uint8_t>(BinaryType::Class));
-        info_class(Schema<typename IsRef<M>::Record>::name);
-      } else {
-        static_assert(IsArray<M>::value, "member type without a wire form");
-        types.u8(static_cast<uint8_t>(BinaryType::Class));
-        info_class(Schema<typename IsArray<M>::Record>::array_name);
-      }
-    });
-    ClassDescription d;
-    const std::size_t infos_start = names.size() + types.size();
-    for (std::size_t at : library_in_infos) d.library_at.push_back(infos_start + at);
-    d.library_at.push_back(infos_start + infos.size());
-    infos.i32(0);
-    d.bytes = names.take();
-    const auto t = types.take(), i = infos.take();
-    d.bytes.insert(d.bytes.end(), t.begin(), t.end());
-    d.bytes.insert(d.bytes.end(), i.begin(), i.end());
-    return d;
-  }();
-  return description;
-}
 
 /// Ids of the records met so far, by address: open addressing, made on first use.
 class AddressIds {
