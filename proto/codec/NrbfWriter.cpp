@@ -81,6 +81,8 @@ class Sink {
 
   std::vector<uint8_t> take() {
     buf_.resize(used_);
+    // A guess far off (a page of nothing but nulls) is not handed on with the bytes.
+    if (buf_.capacity() > 2 * used_ + 4096) buf_.shrink_to_fit();
     return std::move(buf_);
   }
 
@@ -138,10 +140,18 @@ std::size_t size_guess(const Payload& root) {
   return std::visit(
       [](const auto& v) -> std::size_t {
         using V = std::remove_cvref_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::string>) return 64 + v.size();
-        else if constexpr (std::is_same_v<V, std::vector<int32_t>>) return 64 + 4 * v.size();
-        else if constexpr (requires { v.size(); }) return 512 + 80 * v.size();
-        else return 512;
+        if constexpr (std::is_same_v<V, std::string>) {
+          return 64 + v.size();
+        } else if constexpr (std::is_same_v<V, std::vector<int32_t>>) {
+          return 64 + 4 * v.size();
+        } else if constexpr (requires { v.size(); }) {
+          // An entry takes some 60 bytes, a detailed one about twice that; a null one byte.
+          std::size_t records = 0;
+          for (const auto& e : v) records += e != nullptr;
+          return 512 + 80 * records + (v.size() - records);
+        } else {
+          return 512;
+        }
       },
       root);
 }
