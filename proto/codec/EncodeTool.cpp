@@ -44,13 +44,12 @@ Protocol::Result<std::optional<Bytes>> EncodeTool::DecodePacket(Bytes& dataCache
 }
 
 Bytes EncodeTool::EncodeMsg(const SocketMsg& msg) {
+  const Bytes payload = msg.Value ? EncodeObj(*msg.Value) : Bytes{};
   Bytes out;
+  out.reserve(8 + payload.size());
   put_i32(out, msg.OpCode);
   put_i32(out, msg.SubCode);
-  if (msg.Value) {
-    const Bytes payload = EncodeObj(*msg.Value);
-    out.insert(out.end(), payload.begin(), payload.end());
-  }
+  out.insert(out.end(), payload.begin(), payload.end());
   return out;
 }
 

@@ -1,12 +1,13 @@
 #include "proto/codec/NrbfWriter.h"
 
 #include <algorithm>
-#include <deque>
-#include <functional>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 
+#include "proto/codec/ClassDescription.h"
 #include "proto/codec/NrbfFormat.h"
 #include "proto/codec/Utf8.h"
 
@@ -15,80 +16,195 @@ namespace {
 
 using Dto::DateTime;
 
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<std::shared_ptr<T>> : std::true_type {
-  using Record = T;
-};
-template <class T>
-struct IsArray : std::false_type {};
-template <class T>
-struct IsArray<std::optional<std::vector<std::shared_ptr<T>>>> : std::true_type {
-  using Record = T;
-};
-
-class Writer {
+/// The bytes being written. Room is made in large steps and filled through a pointer,
+/// so a page is not built one push_back at a time.
+class Sink {
  public:
-  std::vector<uint8_t> run(const Payload& root) {
-    // Header: root id 1, no header objects (id -1), version 1.0.
-    byte(RecordType::SerializedStreamHeader);
-    i32(1);
-    i32(-1);
-    i32(1);
-    i32(0);
-    next_id_ = 2;
-    std::visit([&](const auto& value) { write_root(value); }, root);
-    while (!pending_.empty()) {
-      auto next = std::move(pending_.front());
-      pending_.pop_front();
-      next();
-    }
-    byte(RecordType::MessageEnd);
-    return std::move(out_);
+  explicit Sink(std::size_t guess) : buf_(guess) {}
+
+  uint8_t* room(std::size_t n) {
+    if (n > buf_.size() - used_) buf_.resize(std::max(2 * buf_.size(), used_ + n));
+    uint8_t* p = buf_.data() + used_;
+    used_ += n;
+    return p;
   }
+  std::size_t size() const { return used_; }
+  uint8_t* at(std::size_t offset) { return buf_.data() + offset; }
 
- private:
-  std::vector<uint8_t> out_;
-  int32_t next_id_ = 1;
-  int32_t library_id_ = 0;
-  /// Records already numbered, by address, so a shared record is written once.
-  std::unordered_map<const void*, int32_t> ids_;
-  /// The record met last, when nothing else has been numbered since.
-  const void* previous_ = nullptr;
-  int32_t previous_id_ = 0;
-  /// The id of the first object of each class: later ones refer to its member list.
-  std::unordered_map<std::size_t, int32_t> class_ids_;
-  /// Objects referred to but not written yet, in the order they were met.
-  std::deque<std::function<void()>> pending_;
-
-  void byte(RecordType t) { out_.push_back(static_cast<uint8_t>(t)); }
-  void u8(uint8_t v) { out_.push_back(v); }
-  void i32(int32_t v) {
+  void u8(uint8_t v) { *room(1) = v; }
+  static void store_i32(uint8_t* p, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
-    for (int s = 0; s < 32; s += 8) out_.push_back(static_cast<uint8_t>(u >> s));
+    p[0] = static_cast<uint8_t>(u);
+    p[1] = static_cast<uint8_t>(u >> 8);
+    p[2] = static_cast<uint8_t>(u >> 16);
+    p[3] = static_cast<uint8_t>(u >> 24);
+  }
+  void i32(int32_t v) { store_i32(room(4), v); }
+  /// A record type byte and the object id after it.
+  void record(RecordType t, int32_t id) {
+    uint8_t* p = room(5);
+    p[0] = static_cast<uint8_t>(t);
+    store_i32(p + 1, id);
   }
   void i64(int64_t v) {
     const auto u = static_cast<uint64_t>(v);
-    for (int s = 0; s < 64; s += 8) out_.push_back(static_cast<uint8_t>(u >> s));
+    uint8_t* p = room(8);
+    for (int k = 0; k < 8; ++k) p[k] = static_cast<uint8_t>(u >> (8 * k));
+  }
+  void bytes(const void* data, std::size_t n) {
+    if (n > 0) std::memcpy(room(n), data, n);
   }
   /// A length-prefixed string: UTF-8 bytes after their count in 7-bit groups.
   void text(std::string_view s) {
     auto n = static_cast<uint32_t>(s.size());
+    uint8_t* p = room(5 + s.size());
+    std::size_t k = 0;
     while (n >= 0x80) {
-      out_.push_back(static_cast<uint8_t>(n | 0x80));
+      p[k++] = static_cast<uint8_t>(n | 0x80);
       n >>= 7;
     }
-    out_.push_back(static_cast<uint8_t>(n));
-    out_.insert(out_.end(), s.begin(), s.end());
+    p[k++] = static_cast<uint8_t>(n);
+    if (!s.empty()) std::memcpy(p + k, s.data(), s.size());
+    used_ -= 5 - k;
   }
+  void int32s(const std::vector<int32_t>& ints) {
+    if constexpr (std::endian::native == std::endian::little) {
+      bytes(ints.data(), ints.size() * sizeof(int32_t));
+    } else {
+      uint8_t* p = room(4 * ints.size());
+      for (int32_t v : ints) {
+        store_i32(p, v);
+        p += 4;
+      }
+    }
+  }
+
+  std::vector<uint8_t> take() {
+    buf_.resize(used_);
+    // A guess far off (a page of nothing but nulls) is not handed on with the bytes.
+    if (buf_.capacity() > 2 * used_ + 4096) buf_.shrink_to_fit();
+    return std::move(buf_);
+  }
+
+ private:
+  std::vector<uint8_t> buf_;
+  std::size_t used_ = 0;
+};
+
+/// Ids of the records met so far, by address: open addressing, made on first use.
+class AddressIds {
+ public:
+  /// The id of p, or `id` when p is new (then `first` is set).
+  int32_t find_or_add(const void* p, int32_t id, bool& first) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    std::size_t i = slot_of(p);
+    while (slots_[i].key != nullptr) {
+      if (slots_[i].key == p) {
+        first = false;
+        return slots_[i].id;
+      }
+      i = (i + 1) & (slots_.size() - 1);
+    }
+    slots_[i] = {p, id};
+    ++count_;
+    first = true;
+    return id;
+  }
+
+ private:
+  struct Slot {
+    const void* key = nullptr;
+    int32_t id = 0;
+  };
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+
+  std::size_t slot_of(const void* p) const {
+    const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15ull;
+    return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+    for (const Slot& s : old)
+      if (s.key != nullptr) {
+        std::size_t i = slot_of(s.key);
+        while (slots_[i].key != nullptr) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = s;
+      }
+  }
+};
+
+/// Room the stream of a payload will most likely need, so that it is rarely grown.
+std::size_t size_guess(const Payload& root) {
+  return std::visit(
+      [](const auto& v) -> std::size_t {
+        using V = std::remove_cvref_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::string>) {
+          return 64 + v.size();
+        } else if constexpr (std::is_same_v<V, std::vector<int32_t>>) {
+          return 64 + 4 * v.size();
+        } else if constexpr (requires { v.size(); }) {
+          // An entry takes some 60 bytes, a detailed one about twice that; a null one byte.
+          std::size_t records = 0;
+          for (const auto& e : v) records += e != nullptr;
+          return 512 + 80 * records + (v.size() - records);
+        } else {
+          return 512;
+        }
+      },
+      root);
+}
+
+class Writer {
+ public:
+  explicit Writer(const Payload& root) : out_(size_guess(root)) {}
+
+  std::vector<uint8_t> run(const Payload& root) {
+    // Header: root id 1, no header objects (id -1), version 1.0.
+    uint8_t* h = out_.room(17);
+    h[0] = static_cast<uint8_t>(RecordType::SerializedStreamHeader);
+    Sink::store_i32(h + 1, 1);
+    Sink::store_i32(h + 5, -1);
+    Sink::store_i32(h + 9, 1);
+    Sink::store_i32(h + 13, 0);
+    next_id_ = 2;
+    std::visit([&](const auto& value) { write_root(value); }, root);
+    // Objects queued while this runs are written after the ones before them.
+    for (std::size_t k = 0; k < pending_.size(); ++k) {
+      const Pending next = pending_[k];
+      next.write(*this, next.id, next.object);
+    }
+    out_.u8(static_cast<uint8_t>(RecordType::MessageEnd));
+    return out_.take();
+  }
+
+ private:
+  /// An object referred to but not written yet.
+  struct Pending {
+    void (*write)(Writer&, int32_t, const void*);
+    int32_t id;
+    const void* object;
+  };
+
+  Sink out_;
+  int32_t next_id_ = 1;
+  int32_t library_id_ = 0;
+  /// Records already numbered, by address, so a shared record is written once.
+  AddressIds ids_;
+  /// The record met last, when nothing else has been numbered since.
+  const void* previous_ = nullptr;
+  int32_t previous_id_ = 0;
+  /// The id of the first object of each class (0: none yet): later ones refer to its member list.
+  std::array<int32_t, record_count> class_ids_{};
+  /// Objects referred to but not written yet, in the order they were met.
+  std::vector<Pending> pending_;
 
   void ensure_library() {
     if (library_id_ != 0) return;
     library_id_ = fresh_id();
-    byte(RecordType::BinaryLibrary);
-    i32(library_id_);
-    text(LibraryName);
+    out_.record(RecordType::BinaryLibrary, library_id_);
+    out_.text(LibraryName);
   }
 
   template <class C>
@@ -105,106 +221,68 @@ class Writer {
   void write_root(const std::vector<int32_t>& ints) { write_ints(1, ints); }
 
   void write_string(int32_t id, const std::string& s) {
-    byte(RecordType::BinaryObjectString);
-    i32(id);
-    text(sanitize_utf8(s));
+    out_.record(RecordType::BinaryObjectString, id);
+    if (valid_utf8(s)) out_.text(s);
+    else out_.text(sanitize_utf8(s));
   }
 
   void write_ints(int32_t id, const std::vector<int32_t>& ints) {
-    byte(RecordType::ArraySinglePrimitive);
-    i32(id);
-    i32(static_cast<int32_t>(ints.size()));
-    u8(static_cast<uint8_t>(PrimitiveType::Int32));
-    for (int32_t v : ints) i32(v);
-  }
-
-  /// The member type information of one member, as the class record lists it.
-  template <class M>
-  void member_type(std::vector<uint8_t>& types, std::vector<uint8_t>& infos) {
-    auto info_text = [&](std::string_view s) {
-      std::swap(out_, infos);
-      text(s);
-      i32(library_id_);
-      std::swap(out_, infos);
-    };
-    if constexpr (std::is_same_v<M, int32_t>) {
-      types.push_back(static_cast<uint8_t>(BinaryType::Primitive));
-      infos.push_back(static_cast<uint8_t>(PrimitiveType::Int32));
-    } else if constexpr (std::is_same_v<M, DateTime>) {
-      types.push_back(static_cast<uint8_t>(BinaryType::Primitive));
-      infos.push_back(static_cast<uint8_t>(PrimitiveType::DateTime));
-    } else if constexpr (std::is_same_v<M, Dto::String>) {
-      types.push_back(static_cast<uint8_t>(BinaryType::String));
-    } else if constexpr (std::is_same_v<M, Dto::Int32Array>) {
-      types.push_back(static_cast<uint8_t>(BinaryType::PrimitiveArray));
-      infos.push_back(static_cast<uint8_t>(PrimitiveType::Int32));
-    } else if constexpr (IsRef<M>::value) {
-      types.push_back(static_cast<uint8_t>(BinaryType::Class));
-      info_text(Schema<typename IsRef<M>::Record>::name);
-    } else {
-      static_assert(IsArray<M>::value, "member type without a wire form");
-      types.push_back(static_cast<uint8_t>(BinaryType::Class));
-      info_text(Schema<typename IsArray<M>::Record>::array_name);
-    }
+    out_.record(RecordType::ArraySinglePrimitive, id);
+    out_.i32(static_cast<int32_t>(ints.size()));
+    out_.u8(static_cast<uint8_t>(PrimitiveType::Int32));
+    out_.int32s(ints);
   }
 
   template <class C>
   void write_record(int32_t id, const C& record) {
-    const auto known = class_ids_.find(record_index<C>);
-    if (known != class_ids_.end()) {
-      byte(RecordType::ClassWithId);
-      i32(id);
-      i32(known->second);
+    int32_t& first_of_class = class_ids_[record_index<C>];
+    if (first_of_class != 0) {
+      out_.record(RecordType::ClassWithId, id);
+      out_.i32(first_of_class);
     } else {
-      class_ids_.emplace(record_index<C>, id);
-      byte(RecordType::ClassWithMembersAndTypes);
-      i32(id);
-      text(Schema<C>::name);
-      i32(static_cast<int32_t>(field_count<C>));
-      std::vector<uint8_t> types, infos;
-      for_each_field<C>([&](const auto& f) {
-        text(f.name);
-        member_type<std::remove_cvref_t<decltype(record.*(f.member))>>(types, infos);
-      });
-      out_.insert(out_.end(), types.begin(), types.end());
-      out_.insert(out_.end(), infos.begin(), infos.end());
-      i32(library_id_);
+      first_of_class = id;
+      out_.record(RecordType::ClassWithMembersAndTypes, id);
+      const ClassDescription& d = class_description<C>();
+      const std::size_t start = out_.size();
+      out_.bytes(d.bytes.data(), d.bytes.size());
+      for (std::size_t at : d.library_at) Sink::store_i32(out_.at(start + at), library_id_);
     }
     for_each_field<C>([&](const auto& f) { write_member(record.*(f.member)); });
   }
 
-  void write_member(int32_t v) { i32(v); }
+  void write_member(int32_t v) { out_.i32(v); }
   void write_member(const DateTime& t) {
     const int64_t ticks = std::clamp<int64_t>(t.Ticks, 0, DateTime::MaxTicks);
-    i64(ticks | static_cast<int64_t>(static_cast<uint64_t>(t.Kind) << 62));
+    out_.i64(ticks | static_cast<int64_t>(static_cast<uint64_t>(t.Kind) << 62));
   }
   void write_member(const Dto::String& s) {
-    if (!s) return byte(RecordType::ObjectNull);
+    if (!s) return out_.u8(static_cast<uint8_t>(RecordType::ObjectNull));
     write_string(fresh_id(), *s);
   }
   void write_member(const Dto::Int32Array& ints) {
-    if (!ints) return byte(RecordType::ObjectNull);
+    if (!ints) return out_.u8(static_cast<uint8_t>(RecordType::ObjectNull));
     const int32_t id = fresh_id();
-    pending_.push_back([this, id, p = &*ints] { write_ints(id, *p); });
+    later(id, &*ints, [](Writer& w, int32_t at, const void* p) { w.write_ints(at, *static_cast<const std::vector<int32_t>*>(p)); });
     reference(id);
   }
   template <class R>
   void write_member(const Dto::Ref<R>& record) {
-    if (!record) return byte(RecordType::ObjectNull);
+    if (!record) return out_.u8(static_cast<uint8_t>(RecordType::ObjectNull));
     reference(schedule(record));
   }
   template <class R>
   void write_member(const Dto::Array<R>& array) {
-    if (!array) return byte(RecordType::ObjectNull);
+    if (!array) return out_.u8(static_cast<uint8_t>(RecordType::ObjectNull));
     const int32_t id = fresh_id();
-    pending_.push_back([this, id, p = &*array] { write_record_array(id, *p); });
+    later(id, &*array, [](Writer& w, int32_t at, const void* p) { w.write_record_array(at, *static_cast<const RecordArray<R>*>(p)); });
     reference(id);
   }
 
-  void reference(int32_t id) {
-    byte(RecordType::MemberReference);
-    i32(id);
+  void later(int32_t id, const void* object, void (*write)(Writer&, int32_t, const void*)) {
+    pending_.push_back(Pending{write, id, object});
   }
+
+  void reference(int32_t id) { out_.record(RecordType::MemberReference, id); }
 
   /// The id of an object that cannot have been met before (a string, an array held
   /// by its member, the library).
@@ -220,17 +298,18 @@ class Writer {
   int32_t schedule(const std::shared_ptr<R>& record) {
     const void* p = record.get();
     if (p == previous_) return previous_id_;
-    const int32_t next = next_id_++;
-    const auto [it, first] = ids_.emplace(p, next);
-    if (first) pending_.push_back([this, id = next, r = record.get()] { write_as_own_class(id, *r); });
+    bool first = false;
+    const int32_t id = ids_.find_or_add(p, next_id_++, first);
+    if (first) later(id, record.get(), [](Writer& w, int32_t at, const void* r) { w.write_as_own_class(at, *static_cast<const R*>(r)); });
     previous_ = p;
-    previous_id_ = it->second;
-    return it->second;
+    previous_id_ = id;
+    return id;
   }
 
   /// Writes a record under its own class, which may derive from the declared one.
   template <class R>
   void write_as_own_class(int32_t id, const R& record) {
+    if (typeid(record) == typeid(R)) return write_record(id, record);
     bool written = false;
     for (std::size_t i = 0; i < record_count && !written; ++i)
       with_record(i, [&]<class D>() {
@@ -246,14 +325,13 @@ class Writer {
 
   template <class R>
   void write_record_array(int32_t id, const RecordArray<R>& array) {
-    byte(RecordType::BinaryArray);
-    i32(id);
-    u8(SingleArray);
-    i32(1);  // rank
-    i32(static_cast<int32_t>(array.size()));
-    u8(static_cast<uint8_t>(BinaryType::Class));
-    text(Schema<R>::name);
-    i32(library_id_);
+    out_.record(RecordType::BinaryArray, id);
+    out_.u8(SingleArray);
+    out_.i32(1);  // rank
+    out_.i32(static_cast<int32_t>(array.size()));
+    out_.u8(static_cast<uint8_t>(BinaryType::Class));
+    out_.text(Schema<R>::name);
+    out_.i32(library_id_);
     int32_t nulls = 0;
     for (const auto& element : array) {
       if (!element) {
@@ -270,18 +348,18 @@ class Writer {
   /// A run of null elements in the shortest form a standard writer uses.
   void null_run(int32_t n) {
     if (n == 0) return;
-    if (n == 1) return byte(RecordType::ObjectNull);
+    if (n == 1) return out_.u8(static_cast<uint8_t>(RecordType::ObjectNull));
     if (n < 256) {
-      byte(RecordType::ObjectNullMultiple256);
-      return u8(static_cast<uint8_t>(n));
+      out_.u8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
+      return out_.u8(static_cast<uint8_t>(n));
     }
-    byte(RecordType::ObjectNullMultiple);
-    i32(n);
+    out_.u8(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
+    out_.i32(n);
   }
 };
 
 }  // namespace
 
-std::vector<uint8_t> write(const Payload& root) { return Writer{}.run(root); }
+std::vector<uint8_t> write(const Payload& root) { return Writer(root).run(root); }
 
 }  // namespace Protocol::Nrbf
