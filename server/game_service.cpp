@@ -69,6 +69,11 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
         default: break;
       }
     }
+  } catch (const StorageUnavailable& e) {
+    log_client(LogLevel::error, client_address(session), "requests", "not answered: the database is unavailable",
+               "no reply to " + session.peer + ", the database is unavailable: " + e.what());
+    out.replies.clear();
+    return out;
   } catch (const StorageError& e) {
     // The request fails alone; the client gets the reply of the "nothing found" case.
     log_error("storage failure for " + session.peer + ": " + e.what());
