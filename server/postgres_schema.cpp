@@ -69,7 +69,11 @@ const char* const kSteps[kSchemaVersion] = {
 constexpr const char* kLock = "SELECT pg_advisory_xact_lock(7405526118)";
 
 int read_version(pqxx::transaction_base& t) {
-  const pqxx::result has = t.exec("SELECT to_regclass('steelswarm_layout') IS NOT NULL");
+  // A scan of the catalog, not a name lookup: the lookup may answer from a cache that
+  // has not yet seen the table another server just created.
+  const pqxx::result has = t.exec(
+      "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() "
+      "AND tablename = 'steelswarm_layout')");
   if (!has[0][0].as<bool>()) return 0;
   const pqxx::result v = t.exec("SELECT version FROM steelswarm_layout");
   return v.empty() ? 0 : v[0][0].as<int>();
