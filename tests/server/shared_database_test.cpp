@@ -1,0 +1,102 @@
+// Several steelswarm-server processes on one PostgreSQL database, as behind a load
+// balancer: a player sees one leaderboard whichever process answers, and an
+// operator's notice reaches the clients of every process.
+#include <gtest/gtest.h>
+
+#include "pg_cluster.h"
+#include "process_fixture.h"
+#include "server_fixture.h"
+
+namespace server_test {
+namespace {
+
+class SharedDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PgCluster* cluster = PgCluster::shared();
+    if (!cluster) GTEST_SKIP() << PgCluster::skip_reason();
+    url = cluster->new_database();
+    a = std::make_unique<ServerProcess>(url, std::vector<std::string>{"--config", config()});
+    b = std::make_unique<ServerProcess>(url, std::vector<std::string>{"--config", config()});
+    ASSERT_NE(a->port(), 0) << a->log();
+    ASSERT_NE(b->port(), 0) << b->log();
+  }
+  std::string config() { return write_config(dir.path(), {"submission_interval = 0", "notice_poll = 0.05"}); }
+  ProcessRun op(std::vector<std::string> args) {
+    args.insert(args.end(), {"--db", url});
+    return run_server_command(args);
+  }
+
+  TempDir dir;
+  std::string url;
+  std::unique_ptr<ServerProcess> a, b;
+};
+
+TEST_F(SharedDatabase, TwoProcessesServeOneLeaderboard) {
+  TestClient on_a(a->port()), on_b(b->port());
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(on_a.ask(SocketMsg(2, 1005, make_record(4, 101, 10 + i, 0, 0, 100, "甲" + std::to_string(i)))));
+    ASSERT_TRUE(on_b.ask(SocketMsg(2, 1005, make_record(4, 101, 20 + i, 0, 0, 100, "乙" + std::to_string(i)))));
+  }
+  const auto from_a = page_of(on_a.ask(page_request(4, 0)));
+  const auto from_b = page_of(on_b.ask(page_request(4, 0)));
+  ASSERT_TRUE(from_a && from_b);
+  ASSERT_EQ(from_a->size(), 10u);
+  ASSERT_EQ(from_b->size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ((*from_a)[i].id, (*from_b)[i].id) << i;
+  EXPECT_EQ((*from_a)[0].name, "乙4");
+
+  // What the operator changes, both processes answer with.
+  ASSERT_EQ(op({"announce", "两台服务器"}).code, 0);
+  ASSERT_EQ(op({"add-sponsor", "老板", "20"}).code, 0);
+  ASSERT_EQ(op({"remove-entry", std::to_string((*from_a)[0].id)}).code, 0);
+  for (TestClient* c : {&on_a, &on_b}) {
+    const auto page = page_of(c->ask(page_request(4, 0)));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->size(), 9u);
+    const auto sponsors = c->ask(SocketMsg(2, 1009));
+    ASSERT_TRUE(sponsors);
+    const auto* list = Protocol::payload_as<Protocol::RecordArray<Dto::赞助详细数据>>(sponsors->Value);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), 1u);
+    c->send(SocketMsg(2, 1001, Dto::游戏信息{std::string("0.4.0.4")}));
+    const auto hello = c->receive();
+    ASSERT_TRUE(hello && c->receive());
+    const auto* text = Protocol::payload_as<Dto::公告>(hello->Value);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->内容, "两台服务器");
+  }
+  // Feedback sent to either process is listed once.
+  Dto::反馈数据 fb;
+  fb.类型 = 1;
+  fb.名称 = "玩家";
+  fb.内容 = "从甲来";
+  on_a.send(SocketMsg(2, 1008, fb));
+  fb.内容 = "从乙来";
+  on_b.send(SocketMsg(2, 1008, fb));
+  ASSERT_TRUE(on_a.ask(SocketMsg(2, 1009)) && on_b.ask(SocketMsg(2, 1009)));
+  const std::string listed = op({"list-feedback"}).out;
+  EXPECT_NE(listed.find("从甲来"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("从乙来"), std::string::npos) << listed;
+}
+
+TEST_F(SharedDatabase, AnOperatorsNoticeReachesTheClientsOfEveryProcess) {
+  TestClient on_a(a->port()), on_b(b->port());
+  ASSERT_TRUE(on_a.ask(SocketMsg(2, 1009)) && on_b.ask(SocketMsg(2, 1009)));
+  ASSERT_EQ(op({"notice", "panel", "5", "十分钟后维护"}).code, 0);
+  for (TestClient* c : {&on_a, &on_b}) {
+    const auto got = c->receive();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->SubCode, 10002);
+    const auto* p = Protocol::payload_as<Dto::服务器返回信息>(got->Value);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->信息, "十分钟后维护");
+  }
+  // Delivered once: the next message is the answer to the next request.
+  const auto next = on_a.ask(SocketMsg(2, 1009));
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->SubCode, 1009);
+}
+
+}  // namespace
+}  // namespace server_test
