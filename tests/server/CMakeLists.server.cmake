@@ -11,7 +11,7 @@ add_dependencies(server_tests steelswarm-server)
 # after them; every test process finds it through STEELSWARM_TEST_PG.
 add_executable(pg_test_cluster ${CMAKE_CURRENT_LIST_DIR}/pg_test_cluster.cpp ${CMAKE_CURRENT_LIST_DIR}/pg_cluster.cpp)
 target_link_libraries(pg_test_cluster PRIVATE server)
-set(pg_test_state ${CMAKE_CURRENT_BINARY_DIR}/pg_test_cluster)
+set(pg_test_state ${CMAKE_CURRENT_BINARY_DIR}/pg_cluster_state)
 add_test(NAME pg_cluster_start COMMAND pg_test_cluster start ${pg_test_state})
 add_test(NAME pg_cluster_stop COMMAND pg_test_cluster stop ${pg_test_state})
 set_tests_properties(pg_cluster_start PROPERTIES FIXTURES_SETUP pg_cluster)
