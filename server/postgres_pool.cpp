@@ -1,6 +1,7 @@
 #include "server/postgres_pool.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "server/log.h"
 
@@ -14,6 +15,16 @@ constexpr std::chrono::milliseconds kLongestBackoff{5'000};
 std::string mask(std::string text, std::size_t from, const char* ends) {
   const std::size_t to = std::min(text.find_first_of(ends, from), text.size());
   return text.replace(from, to - from, "***");
+}
+
+/// The URL as libpq gets it: with a bound on connecting (5 s) unless the URL or the
+/// environment sets one, since the server's one thread waits while it connects.
+std::string with_connect_timeout(const std::string& url) {
+  if (url.find("connect_timeout=") != std::string::npos || std::getenv("PGCONNECT_TIMEOUT")) return url;
+  const std::size_t hash = url.find('#');
+  const std::string base = url.substr(0, hash);
+  return base + (base.find('?') == std::string::npos ? "?" : "&") + "connect_timeout=5" +
+         (hash == std::string::npos ? "" : url.substr(hash));
 }
 
 }  // namespace
@@ -45,9 +56,12 @@ struct PgPool::Lease {
 };
 
 PgPool::PgPool(std::string url, std::size_t size, Prepare prepare)
-    : url_(std::move(url)), size_(std::max<std::size_t>(1, size)), prepare_(std::move(prepare)) {
+    : url_(std::move(url)),
+      libpq_url_(with_connect_timeout(url_)),
+      size_(std::max<std::size_t>(1, size)),
+      prepare_(std::move(prepare)) {
   try {
-    auto c = std::make_unique<pqxx::connection>(url_);
+    auto c = std::make_unique<pqxx::connection>(libpq_url_);
     {
       pqxx::nontransaction t(*c);
       t.exec("SET client_min_messages = warning");
@@ -67,7 +81,7 @@ std::unique_ptr<pqxx::connection> PgPool::connect_alone() {
     if (down_ && Clock::now() < next_attempt_) throw StorageUnavailable("the database is unreachable");
   }
   try {
-    auto c = std::make_unique<pqxx::connection>(url_);
+    auto c = std::make_unique<pqxx::connection>(libpq_url_);
     pqxx::nontransaction t(*c);
     t.exec("SET client_min_messages = warning");
     return c;
@@ -91,7 +105,7 @@ std::unique_ptr<pqxx::connection> PgPool::acquire(bool& reused) {
   reused = false;
   std::unique_ptr<pqxx::connection> c;
   try {
-    c = std::make_unique<pqxx::connection>(url_);
+    c = std::make_unique<pqxx::connection>(libpq_url_);
     {
       pqxx::nontransaction t(*c);
       t.exec("SET client_min_messages = warning");

@@ -49,6 +49,7 @@ class PgPool {
   void went_down(const std::string& why);
 
   const std::string url_;
+  const std::string libpq_url_;
   const std::size_t size_;
   const Prepare prepare_;
   std::mutex mutex_;
