@@ -114,6 +114,34 @@ TEST_F(SharedDatabase, AnOperatorsNoticeReachesTheClientsOfEveryProcess) {
 
 
 
+TEST_F(SharedDatabase, ANoticeQueuedWhileAProcessWasNotListeningStillReachesItsClients) {
+  TestClient on_a(a->port()), on_b(b->port());
+  ASSERT_TRUE(on_a.ask(SocketMsg(2, 1009)) && on_b.ask(SocketMsg(2, 1009)));
+  // Both processes lose their listening connections: the NOTIFY of the next notice
+  // reaches neither, and the notices table has to stand in for it.
+  pqxx::connection c(url);
+  const auto listeners = [&] {
+    pqxx::nontransaction t(c);
+    return t.exec("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND query ILIKE 'LISTEN%'")
+        .size();
+  };
+  ASSERT_TRUE(eventually([&] { return listeners() == 2; })) << "both processes listen";
+  {
+    pqxx::nontransaction t(c);
+    t.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+           "WHERE datname = current_database() AND query ILIKE 'LISTEN%'");
+  }
+  ASSERT_EQ(op({"notice", "dialog", "补发", "掉线期间的通知"}).code, 0);
+  for (TestClient* c : {&on_a, &on_b}) {
+    const auto got = c->receive();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->SubCode, 10001);
+    const auto* d = Protocol::payload_as<Dto::服务器返回信息>(got->Value);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->标题, "补发");
+  }
+}
+
 TEST(SharedDatabaseFaults, AKilledProcessAndADatabaseRestartLoseNoAcknowledgedRecord) {
   // A cluster of its own: this test restarts it.
   if (!PgCluster::shared()) GTEST_SKIP() << PgCluster::skip_reason();
