@@ -145,6 +145,11 @@ void PgPool::went_down(const std::string& why) {
   down_ = true;
 }
 
+bool PgPool::available() {
+  std::lock_guard lock(mutex_);
+  return !down_ || Clock::now() >= next_attempt_;
+}
+
 void PgPool::read(const std::function<void(pqxx::transaction_base&)>& f) { run(false, f); }
 void PgPool::write(const std::function<void(pqxx::transaction_base&)>& f) { run(true, f); }
 

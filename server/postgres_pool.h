@@ -37,6 +37,9 @@ class PgPool {
   std::unique_ptr<pqxx::connection> connect_alone();
 
   const std::string& url() const { return url_; }
+  /// False while the database is down and the back-off has not run out: a request
+  /// now would fail at once.
+  bool available();
 
  private:
   using Clock = std::chrono::steady_clock;

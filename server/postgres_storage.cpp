@@ -294,6 +294,8 @@ void PostgresStorage::import_snapshot(const Snapshot& snap) {
 }
 
 bool PostgresStorage::notices_waiting() {
+  // While the database is away, the poll keeps quiet; the pool has logged the outage.
+  if (!pool_.available()) return false;
   if (listener_->pending) return true;
   Listener& l = *listener_;
   if (l.connection && !l.connection->is_open()) l.drop();
