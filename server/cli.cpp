@@ -55,7 +55,7 @@ std::string usage_text() {
   return "usage: steelswarm-server [serve] [--listen HOST:PORT] [--db FILE|URL] [--config FILE] [--durable]\n"
          "       steelswarm-server check HOST:PORT [--timeout SECONDS]\n"
          "       steelswarm-server migrate --from FILE --to postgresql://USER@HOST/DB\n"
-         "       steelswarm-server COMMAND [--db FILE] [--config FILE] ARGS...\n"
+         "       steelswarm-server COMMAND [--db FILE|URL] [--config FILE] ARGS...\n"
          "\n"
          "Serves the game's leaderboard, announcements, sponsor list and feedback over TCP\n"
          "(default 0.0.0.0:6666). Stops on SIGINT or SIGTERM.\n"
