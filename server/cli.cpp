@@ -8,8 +8,11 @@
 #include "server/admin_commands.h"
 #include "server/health_check.h"
 #include "server/log.h"
+#include "server/migrate.h"
+#include "server/open_storage.h"
+#include "server/postgres_pool.h"
+#include "server/postgres_storage.h"
 #include "server/server_host.h"
-#include "server/sqlite_storage.h"
 
 namespace server {
 namespace {
@@ -49,9 +52,10 @@ int run_check(const std::vector<std::string>& args, std::ostream& out, std::ostr
 }  // namespace
 
 std::string usage_text() {
-  return "usage: steelswarm-server [serve] [--listen HOST:PORT] [--db FILE] [--config FILE] [--durable]\n"
+  return "usage: steelswarm-server [serve] [--listen HOST:PORT] [--db FILE|URL] [--config FILE] [--durable]\n"
          "       steelswarm-server check HOST:PORT [--timeout SECONDS]\n"
-         "       steelswarm-server COMMAND [--db FILE] [--config FILE] ARGS...\n"
+         "       steelswarm-server migrate --from FILE --to postgresql://USER@HOST/DB\n"
+         "       steelswarm-server COMMAND [--db FILE|URL] [--config FILE] ARGS...\n"
          "\n"
          "Serves the game's leaderboard, announcements, sponsor list and feedback over TCP\n"
          "(default 0.0.0.0:6666). Stops on SIGINT or SIGTERM.\n"
@@ -64,6 +68,11 @@ std::string usage_text() {
          "  --port N         TCP port (the port part of --listen)\n"
          "  --db FILE        SQLite database file, created when missing\n"
          "                   (default $XDG_DATA_HOME/steelswarm/server.db or ~/.local/share/steelswarm/server.db)\n"
+         "  --db postgresql://USER@HOST:PORT/DB[?sslmode=...]\n"
+         "  --db-url URL     a PostgreSQL database instead of the file: several servers can\n"
+         "                   share one. The password comes from PGPASSFILE (~/.pgpass),\n"
+         "                   PGPASSWORD or the config file, never from the command line;\n"
+         "                   sslmode and the other libpq URL parameters pass through\n"
          "  --durable        sync every commit to the disk (SQLite synchronous=FULL): an\n"
          "                   acknowledged record survives a power cut; by default\n"
          "                   (synchronous=NORMAL in WAL mode) it survives a crash or kill\n"
@@ -79,6 +88,10 @@ std::string usage_text() {
          "Health check (for scripts and monitors): check HOST:PORT greets the server as the\n"
          "game does and waits for its version reply (default 5 s); it prints one line and\n"
          "exits 0 when the server answered, 1 when it did not.\n"
+         "\n"
+         "Moving a leaderboard: migrate --from FILE --to URL copies every entry, sponsor,\n"
+         "feedback message, notice and text of a SQLite file into an empty PostgreSQL\n"
+         "database in one transaction, under the same ids.\n"
          "\n"
          "Operator commands (on the same database; a running server sees the change at the\n"
          "next request, and delivers queued notices within its notice_poll interval):\n"
@@ -118,10 +131,25 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       overrides.emplace_back("durable", "true");
       continue;
     }
-    const char* key = a == "--host" ? "host" : a == "--port" ? "port" : a == "--db" ? "db" : a == "--listen" ? "listen" : nullptr;
+    const char* key = a == "--host"     ? "host"
+                      : a == "--port"   ? "port"
+                      : a == "--db"     ? "db"
+                      : a == "--db-url" ? "db"
+                      : a == "--listen" ? "listen"
+                                        : nullptr;
     if (key || a == "--config") {
       if (i + 1 >= args.size()) {
         err << a << " needs a value\n" << "usage: steelswarm-server --help\n";
+        return 2;
+      }
+      if (key && is_postgres_url(args[i + 1]) && redacted_url(args[i + 1]) != args[i + 1]) {
+        // Every user of the machine can read a command line.
+        err << "the database password does not belong on the command line: put it in PGPASSFILE (~/.pgpass), "
+               "PGPASSWORD or the config file\n";
+        return 2;
+      }
+      if (key && a == "--db-url" && !is_postgres_url(args[i + 1])) {
+        err << "--db-url needs a postgresql:// URL\n";
         return 2;
       }
       if (key) overrides.emplace_back(key, args[++i]);
@@ -137,6 +165,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
 
   if (command == "check") return run_check(rest, out, err);
+  if (command == "migrate") return run_migrate(rest, out, err);
 
   std::string error;
   if (!config.empty() && !load_config_file(settings, config, error)) {
@@ -171,8 +200,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
   try {
-    SqliteStorage storage(settings.database, settings.durable, settings.db_cache_size);
-    return run_admin_command(command, rest, storage, out, err);
+    const std::unique_ptr<Storage> storage = open_storage(settings);
+    return run_admin_command(command, rest, *storage, out, err);
   } catch (const StorageError& e) {
     err << e.what() << "\n";
     return 1;

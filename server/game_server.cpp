@@ -118,7 +118,9 @@ void GameServer::poll_notices() {
       else ++it;
     }
     try {
-      for (const Notice& n : storage_.notices_after(last_notice_)) {
+      const std::vector<Notice> queued =
+          storage_.notices_waiting() ? storage_.notices_after(last_notice_) : std::vector<Notice>{};
+      for (const Notice& n : queued) {
         last_notice_ = n.id;
         log_info("delivering notice " + std::to_string(n.id) + " to " + std::to_string(connections_.size()) +
                  " clients");

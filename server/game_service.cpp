@@ -84,6 +84,11 @@ GameService::Outcome GameService::handle(Session& session, const SocketMsg& msg,
         default: break;
       }
     }
+  } catch (const StorageUnavailable& e) {
+    log_client(LogLevel::error, client_address(session), "requests", "not answered: the database is unavailable",
+               "no reply to " + session.peer + ", the database is unavailable: " + e.what());
+    out.replies.clear();
+    return out;
   } catch (const StorageError& e) {
     // The request fails alone; the client gets the reply of the "nothing found" case.
     log_error("storage failure for " + session.peer + ": " + e.what());
@@ -206,6 +211,12 @@ std::vector<GameService::Outcome> GameService::commit_group(std::vector<Waiting>
   try {
     stored = storage_.add_records(records, static_cast<int64_t>(std::time(nullptr)));
     if (stored.size() != group.size()) throw StorageError("the storage answered for another number of records");
+  } catch (const StorageUnavailable& e) {
+    // Whether the database kept them is unknown: no answer at all, so no client takes
+    // "not ranked" for the truth; each may send its record again.
+    log_error("no reply to " + std::to_string(group.size()) + (group.size() == 1 ? " record from " : " records from ") +
+              group.front().peer + (group.size() == 1 ? "" : " and others") + ", the database is unavailable: " + e.what());
+    return answers;
   } catch (const StorageError& e) {
     // Nothing of the group counts as stored: every one gets the "not ranked" reply.
     log_error("storage failure for " + std::to_string(group.size()) + (group.size() == 1 ? " record from " : " records from ") +

@@ -1,22 +1,18 @@
 #include "server/server_host.h"
 
 #include "server/log.h"
-#include "server/sqlite_storage.h"
+#include "server/open_storage.h"
 
 namespace server {
 
 ServerHost::ServerHost(ServerSettings settings, std::unique_ptr<Storage> storage)
     : settings_(std::move(settings)), storage_(std::move(storage)), io_(1) {
   if (settings_.database.empty()) settings_.database = default_database_path();
-  if (!storage_) {
-    auto sqlite = std::make_unique<SqliteStorage>(settings_.database, settings_.durable, settings_.db_cache_size);
-    sqlite->checkpoint_in_background();
-    storage_ = std::move(sqlite);
-  }
+  if (!storage_) storage_ = open_storage(settings_, /*serving=*/true);
   server_ = std::make_unique<GameServer>(io_, *storage_, settings_);
   server_->listen();
   log_info("serving on " + settings_.host + ":" + std::to_string(server_->port()) + " with database " +
-           settings_.database);
+           database_for_log(settings_.database));
   // Scripts and monitors wait for this line: it is written at once.
   flush_log();
 }

@@ -56,7 +56,12 @@ const std::map<std::string, Key>& keys() {
                           [](ServerSettings& s, const std::string& v) {
                             return parse_seconds(v, s.packet_timeout) && s.packet_timeout.count() > 0;
                           }}},
-      {"db", {"database file (default $XDG_DATA_HOME/steelswarm/server.db)",
+      {"db_pool", {"connections kept open to a PostgreSQL database (default 4)",
+                   [](ServerSettings& s, const std::string& v) {
+                     int64_t n;
+                     return parse_int(v, 1, 64, n) && (s.db_pool = static_cast<std::size_t>(n), true);
+                   }}},
+      {"db", {"database file (default $XDG_DATA_HOME/steelswarm/server.db), or a postgresql:// URL",
               [](ServerSettings& s, const std::string& v) { return !v.empty() && (s.database = v, true); }}},
       {"durable", {"true: a record is on the disk before it is acknowledged, even across a power cut (default false)",
                    [](ServerSettings& s, const std::string& v) {

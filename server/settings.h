@@ -21,7 +21,10 @@ struct ServerSettings {
   std::string host = "0.0.0.0";
   uint16_t port = 6666;
   /// The database file; empty means the default location (default_database_path).
+  /// A postgresql:// URL names a PostgreSQL database instead (several servers can share one).
   std::string database;
+  /// Connections a server keeps open to a PostgreSQL database.
+  std::size_t db_pool = 4;
   /// Every committed record survives a power cut (SQLite synchronous = FULL); without
   /// it a commit survives a crash of the server but a power cut may take the last ones.
   bool durable = false;

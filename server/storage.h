@@ -19,6 +19,13 @@ struct StorageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The database cannot be reached (a database server restarting, say), or went away
+/// before a write was known to be committed: the request gets no reply at all, so the
+/// client neither takes an empty answer for the truth nor a write for acknowledged.
+struct StorageUnavailable : StorageError {
+  using StorageError::StorageError;
+};
+
 /// Keys of the operator's texts.
 inline constexpr std::string_view kAnnouncementKey = "announcement";
 inline constexpr std::string_view kLatestVersionKey = "latest_version";
@@ -105,6 +112,9 @@ class Storage {
   virtual std::vector<Notice> notices_after(int64_t id) = 0;
   /// The id of the newest notice, 0 when there is none.
   virtual int64_t last_notice_id() = 0;
+  /// False when no notice can have been queued since the last notices_after: the
+  /// server's poll then skips reading the table. A storage that cannot tell says true.
+  virtual bool notices_waiting() { return true; }
 };
 
 }  // namespace server
