@@ -1,0 +1,3 @@
+# A full battle: a thousand behaving enemies, the vehicle's turrets, about 5000 projectiles, damage numbers.
+add_executable(battle_bench ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp)
+target_link_libraries(battle_bench PRIVATE content eng_headless benchmark::benchmark_main)

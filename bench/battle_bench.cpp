@@ -1,0 +1,232 @@
+// A full battle, headless: the test scene with vehicle 201 held still and its
+// turrets firing by themselves, 1000 enemies of the real templates (planes,
+// tanks, throwers, trackers; made too tough to die) closing in from a ring
+// around it and shooting back, and about 5000 live projectiles: sixteen
+// launchers around the vehicle keep the player's side topped up with straight,
+// thrust and homing shots from the real templates. Damage numbers are on (or
+// off, the second case, to read their share). Reports the median and mean
+// frame time, heap allocations per frame (operator new in this program; the
+// shots' own share per shot), the live projectiles, enemies and damage
+// numbers, and the peak resident memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "content/content.h"
+#include "content/templates/子弹种类.h"
+#include "content/templates/敌人_射击类.h"
+#include "engine/core/engine.h"
+#include "engine/headless/headless_app.h"
+#include "game/combat/子弹属性.h"
+#include "game/core/伤害参数类.h"
+#include "game/core/消息.h"
+#include "game/core/游戏设置.h"
+#include "game/core/物品缓存.h"
+#include "game/core/生物列表.h"
+#include "game/enemies/敌人属性.h"
+#include "game/network/连接服务器初始化.h"
+#include "game/player/玩家状态.h"
+#include "game/ui/伤害显示.h"
+
+// ---- heap allocations of this program ----
+
+namespace {
+std::atomic<uint64_t> g_分配{0};
+}
+
+void* operator new(std::size_t n) {
+  g_分配.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+  g_分配.fetch_add(1, std::memory_order_relaxed);
+  const std::size_t al = static_cast<std::size_t>(a);
+  if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int k敌人数 = 1000;
+constexpr int k目标子弹数 = 5000;
+constexpr int k每帧最多补充 = 400;
+
+double 峰值内存MB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024.0;
+}
+
+eng::Vec3 环上(int i, int n, float r) {
+  const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+  return {r * std::cos(a), r * std::sin(a), 0};
+}
+
+void 放置敌人(eng::Engine& e, eng::Vec3 中心) {
+  const char* 种类[] = {content::k敌人_飞机, content::k敌人_坦克, content::k敌人_投射手, content::k敌人_飞机_02};
+  eng::Object* 组 = e.find("敌人组");
+  for (int i = 0; i < k敌人数; ++i) {
+    eng::Object* t = eng::load(种类[i % 4]);
+    if (!t) continue;
+    const float r = 14.0f + static_cast<float>(i % 20) * 1.3f;
+    eng::Object* o = eng::instantiate(*t, 中心 + 环上(i, k敌人数, r), 0, 组);
+    if (!o) continue;
+    if (auto* a = o->get<敌人属性>()) a->生命 = 100000000;
+    o->set_active(true);
+  }
+}
+
+/// The player's side's extra launchers: real projectile templates, each shot handed a
+/// record of the player's camp the way attack patterns hand theirs.
+struct 发射台 {
+  std::vector<eng::Object*> 模板;
+  std::shared_ptr<伤害参数类> 记录 =
+      std::make_shared<伤害参数类>(10, 伤害参数类型::物理伤害, nullptr, nullptr, nullptr, 阵营::Player);
+  std::vector<eng::Ref<eng::Object>> 已发射;
+  int 序号 = 0;
+
+  发射台() {
+    for (const char* p : {"物体/子弹/直线子弹", "物体/子弹/推力子弹", content::k追踪导弹})
+      if (eng::Object* t = eng::load(p)) 模板.push_back(t);
+  }
+
+  /// Live shots of these launchers (destroyed ones dropped).
+  size_t 存活() {
+    std::erase_if(已发射, [](const eng::Ref<eng::Object>& r) {
+      eng::Object* o = r.get();
+      return !o || o->destroyed_pending();
+    });
+    return 已发射.size();
+  }
+
+  void 发射(int n, eng::Vec3 中心) {
+    for (int i = 0; i < n && !模板.empty(); ++i) {
+      eng::Object* t = 模板[size_t(序号) % 模板.size()];
+      const float angle = static_cast<float>((序号 * 37) % 360);
+      ++序号;
+      const eng::Vec3 at = 中心 + 环上(序号 % 16, 16, 3);
+      eng::Object* o = 物品缓存::取_普通缓存组(t, at, {0, 0, angle}, nullptr);
+      if (!o) continue;
+      eng::send(o, 消息::设置子弹伤害, 记录);
+      已发射.push_back(o->ref());
+    }
+  }
+};
+
+void 数一数(eng::Object& o, size_t& 子弹, size_t& 数字) {
+  if (o.destroyed_pending()) return;
+  if (o.get<子弹属性>()) ++子弹;
+  if (o.get<伤害显示>()) ++数字;
+  for (const auto& c : o.children())
+    if (eng::Object* k = c.get()) 数一数(*k, 子弹, 数字);
+}
+
+double 中位数(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+void BM_FullBattle(benchmark::State& state) {
+  const bool 显示数字 = state.range(0) != 0;
+  // Frames measured: BATTLE_FRAMES in the environment, else 300, after a third as many to fill up.
+  const char* env = std::getenv("BATTLE_FRAMES");
+  const int 帧数 = std::max(10, env ? std::atoi(env) : 300), 预热 = std::max(60, 帧数 / 3);
+  std::vector<double> 毫秒, 分配;
+  uint64_t 发射分配 = 0, 发射数 = 0;
+  size_t 子弹 = 0, 数字 = 0, 敌人 = 0;
+  uint64_t 状态 = 0;
+  // Each frame is timed by hand; the benchmark's own clock spans the whole run.
+  for (auto _ : state) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "steelswarm_battle_bench";
+    std::filesystem::remove_all(dir);
+    游戏设置::重置为初始值();
+    连接服务器初始化::连接中 = true;
+    content::RunSettings rs;
+    rs.offline = true;
+    rs.mode = 3;  // the test scene: nothing spawns by itself
+    rs.vehicle = 201;
+    content::apply_run_settings(rs);
+    content::register_all();
+    游戏设置::伤害显示 = 显示数字 ? 伤害显示_ns::显示类型::实时 : 伤害显示_ns::显示类型::无;
+    {
+      eng::HeadlessApp app(7, 20000, dir);
+      eng::Engine& e = app.engine();
+      e.load_scene(0);
+      for (int i = 0; i < 500 && e.scene_name() != "测试模式"; ++i) app.run_frames(1);
+      app.run_frames(2);
+      eng::Object* 玩家 = 玩家状态::玩家物体();
+      const eng::Vec3 中心 = 玩家 ? 玩家->position() : eng::Vec3{};
+      放置敌人(e, 中心);
+      发射台 台;
+      毫秒.clear();
+      分配.clear();
+      for (int f = 0; f < 预热 + 帧数; ++f) {
+        if (玩家状态::生命 < 玩家状态::最大生命 / 2) 玩家状态::生命 = 玩家状态::最大生命;
+        const size_t 现有 = 台.存活();
+        const int 补充 = std::clamp(k目标子弹数 - static_cast<int>(现有), 0, k每帧最多补充);
+        const uint64_t a0 = g_分配.load(std::memory_order_relaxed);
+        const auto t0 = std::chrono::steady_clock::now();
+        台.发射(补充, 中心);
+        const uint64_t a1 = g_分配.load(std::memory_order_relaxed);
+        app.run_frames(1);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const uint64_t a2 = g_分配.load(std::memory_order_relaxed);
+        if (f < 预热) continue;
+        毫秒.push_back(ms);
+        分配.push_back(static_cast<double>(a2 - a0));
+        发射分配 += a1 - a0;
+        发射数 += static_cast<uint64_t>(补充);
+      }
+      状态 = e.state_hash();
+      子弹 = 数字 = 0;
+      for (const auto& r : e.roots())
+        if (eng::Object* o = r.get()) 数一数(*o, 子弹, 数字);
+      敌人 = 0;
+      if (生物列表* l = 生物列表::脚本.get())
+        for (const auto& r : l->敌人列表)
+          if (eng::Object* o = r.get(); o && !o->destroyed_pending()) ++敌人;
+    }
+    content::apply_run_settings({});
+    游戏设置::重置为初始值();
+  }
+  double 合计 = 0, 分配合计 = 0;
+  for (double v : 毫秒) 合计 += v;
+  for (double v : 分配) 分配合计 += v;
+  state.counters["ms_per_frame_median"] = 中位数(毫秒);
+  state.counters["ms_per_frame_mean"] = 毫秒.empty() ? 0 : 合计 / 毫秒.size();
+  state.counters["allocs_per_frame_median"] = 中位数(分配);
+  state.counters["allocs_per_frame_mean"] = 分配.empty() ? 0 : 分配合计 / 分配.size();
+  state.counters["allocs_per_extra_shot"] = 发射数 ? double(发射分配) / double(发射数) : 0;
+  state.counters["extra_shots_per_frame"] = 毫秒.empty() ? 0 : double(发射数) / 毫秒.size();
+  state.counters["live_projectiles"] = static_cast<double>(子弹);
+  state.counters["live_damage_numbers"] = static_cast<double>(数字);
+  state.counters["live_enemies"] = static_cast<double>(敌人);
+  state.counters["peak_rss_MB"] = 峰值内存MB();
+  // The same run on two builds ends in the same state when they play the same game.
+  state.counters["state_hash_low24"] = static_cast<double>(状态 & 0xFFFFFF);
+}
+BENCHMARK(BM_FullBattle)->ArgName("numbers")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
