@@ -44,27 +44,30 @@ namespace {
 std::atomic<uint64_t> g_分配{0};
 }
 
-void* operator new(std::size_t n) {
+// Kept out of line: inlined, the compiler would pair the counting new with free()
+// at each call site and warn of a mismatch that is not one.
+#define 不内联 __attribute__((noinline))
+不内联 void* operator new(std::size_t n) {
   g_分配.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, std::align_val_t a) {
+不内联 void* operator new[](std::size_t n) { return operator new(n); }
+不内联 void* operator new(std::size_t n, std::align_val_t a) {
   g_分配.fetch_add(1, std::memory_order_relaxed);
   const std::size_t al = static_cast<std::size_t>(a);
   if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+不内联 void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+不内联 void operator delete(void* p) noexcept { std::free(p); }
+不内联 void operator delete[](void* p) noexcept { std::free(p); }
+不内联 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+不内联 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+不内联 void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+不内联 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+不内联 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+不内联 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
