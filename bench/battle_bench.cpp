@@ -9,14 +9,19 @@
 // shots' own share per shot), the live projectiles, enemies and damage
 // numbers, and the peak resident memory.
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -42,13 +47,71 @@
 
 namespace {
 std::atomic<uint64_t> g_分配{0};
+
+// BATTLE_ALLOC_SITES=1: every 61st allocation of the measured frames keeps its call stack,
+// and the run prints the places that allocate most (the program links with -rdynamic).
+constexpr int k栈深 = 12;
+constexpr size_t k样本上限 = 20000;
+struct 样本 {
+  void* 帧[k栈深];
+  int 深;
+};
+样本 g_样本[k样本上限];
+size_t g_样本数 = 0;
+bool g_采样 = false;
+thread_local bool g_采样中 = false;
+
+void 采样() {
+  if (!g_采样 || g_采样中 || g_样本数 >= k样本上限) return;
+  if (g_分配.load(std::memory_order_relaxed) % 61 != 0) return;
+  g_采样中 = true;
+  样本& s = g_样本[g_样本数++];
+  s.深 = backtrace(s.帧, k栈深);
+  g_采样中 = false;
 }
+
+std::string 符号(void* a) {
+  Dl_info i{};
+  if (!dladdr(a, &i) || !i.dli_sname) return "?";
+  int st = 0;
+  char* d = abi::__cxa_demangle(i.dli_sname, nullptr, nullptr, &st);
+  std::string r = st == 0 && d ? d : i.dli_sname;
+  std::free(d);
+  if (r.size() > 110) r.resize(110);
+  return r;
+}
+
+/// The first frames of the game or the engine above the allocation, counted.
+void 打印分配处() {
+  std::map<std::string, int> 计数;
+  for (size_t k = 0; k < g_样本数; ++k) {
+    std::string key;
+    int n = 0;
+    for (int f = 2; f < g_样本[k].深 && n < 3; ++f) {
+      std::string s = 符号(g_样本[k].帧[f]);
+      if (s.rfind("operator new", 0) == 0 || s.rfind("std::", 0) == 0 || s.rfind("void std::", 0) == 0 ||
+          s == "?")
+        continue;
+      key += (n ? " < " : "") + s;
+      ++n;
+    }
+    ++计数[key];
+  }
+  std::vector<std::pair<int, std::string>> v;
+  for (auto& [k, c] : 计数) v.push_back({c, k});
+  std::sort(v.rbegin(), v.rend());
+  std::fprintf(stderr, "allocation sites (%zu samples):\n", g_样本数);
+  for (size_t i = 0; i < v.size() && i < 25; ++i)
+    std::fprintf(stderr, "%6.1f%%  %s\n", 100.0 * v[i].first / double(g_样本数), v[i].second.c_str());
+}
+}  // namespace
 
 // Kept out of line: inlined, the compiler would pair the counting new with free()
 // at each call site and warn of a mismatch that is not one.
 #define 不内联 __attribute__((noinline))
 不内联 void* operator new(std::size_t n) {
   g_分配.fetch_add(1, std::memory_order_relaxed);
+  采样();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -197,10 +260,15 @@ void BM_FullBattle(benchmark::State& state) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         const uint64_t a2 = g_分配.load(std::memory_order_relaxed);
         if (f < 预热) continue;
+        g_采样 = std::getenv("BATTLE_ALLOC_SITES") != nullptr;
         毫秒.push_back(ms);
         分配.push_back(static_cast<double>(a2 - a0));
         发射分配 += a1 - a0;
         发射数 += static_cast<uint64_t>(补充);
+      }
+      if (g_采样) {
+        g_采样 = false;
+        打印分配处();
       }
       状态 = e.state_hash();
       子弹 = 数字 = 0;
