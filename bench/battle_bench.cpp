@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -48,26 +49,54 @@
 namespace {
 std::atomic<uint64_t> g_分配{0};
 
-// BATTLE_ALLOC_SITES=1: every 61st allocation of the measured frames keeps its call stack,
-// and the run prints the places that allocate most (the program links with -rdynamic).
+// BATTLE_ALLOC_SITES=1: every 61st allocation of the measured frames (and every large one)
+// keeps its call stack, and the run prints the places that allocate most and those whose
+// blocks are still held at the end (the program links with -rdynamic).
 constexpr int k栈深 = 12;
 constexpr size_t k样本上限 = 20000;
 struct 样本 {
   void* 帧[k栈深];
   int 深;
+  void* 地址;  // null once freed
 };
 样本 g_样本[k样本上限];
 size_t g_样本数 = 0;
 bool g_采样 = false;
 thread_local bool g_采样中 = false;
 
-void 采样() {
+// Sampled blocks by address (open addressing), so that a free marks its sample freed.
+constexpr size_t k表长 = 1 << 16;
+void* g_表址[k表长];
+uint32_t g_表号[k表长];
+
+size_t 槽(void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 48; }
+
+void 采样(void* p, std::size_t n) {
   if (!g_采样 || g_采样中 || g_样本数 >= k样本上限) return;
-  if (g_分配.load(std::memory_order_relaxed) % 61 != 0) return;
+  // Every block of 256 KiB or more (the containers that grow), one in 61 of the rest.
+  if (n < (256u << 10) && (g_分配.load(std::memory_order_relaxed) % 61 != 0 || g_样本数 >= k样本上限 - 2000)) return;
   g_采样中 = true;
-  样本& s = g_样本[g_样本数++];
+  样本& s = g_样本[g_样本数];
   s.深 = backtrace(s.帧, k栈深);
+  s.地址 = p;
+  for (size_t i = 槽(p), n = 0; n < k表长; i = (i + 1) & (k表长 - 1), ++n)
+    if (!g_表址[i]) {
+      g_表址[i] = p;
+      g_表号[i] = uint32_t(g_样本数);
+      break;
+    }
+  ++g_样本数;
   g_采样中 = false;
+}
+
+void 释放(void* p) {
+  if (!p || g_样本数 == 0) return;
+  for (size_t i = 槽(p), n = 0; n < k表长 && g_表址[i]; i = (i + 1) & (k表长 - 1), ++n)
+    if (g_表址[i] == p) {
+      g_样本[g_表号[i]].地址 = nullptr;
+      g_表址[i] = reinterpret_cast<void*>(1);  // a tombstone keeps later probes going
+      return;
+    }
 }
 
 std::string 符号(void* a) {
@@ -81,10 +110,14 @@ std::string 符号(void* a) {
   return r;
 }
 
-/// The first frames of the game or the engine above the allocation, counted.
-void 打印分配处() {
+/// The first frames of the game or the engine above the allocation, counted (only the blocks
+/// still held at the end when 仍在).
+void 打印分配处(bool 仍在) {
   std::map<std::string, int> 计数;
+  size_t 总 = 0;
   for (size_t k = 0; k < g_样本数; ++k) {
+    if (仍在 && !g_样本[k].地址) continue;
+    ++总;
     std::string key;
     int n = 0;
     for (int f = 2; f < g_样本[k].深 && n < 3; ++f) {
@@ -100,9 +133,10 @@ void 打印分配处() {
   std::vector<std::pair<int, std::string>> v;
   for (auto& [k, c] : 计数) v.push_back({c, k});
   std::sort(v.rbegin(), v.rend());
-  std::fprintf(stderr, "allocation sites (%zu samples):\n", g_样本数);
-  for (size_t i = 0; i < v.size() && i < 25; ++i)
-    std::fprintf(stderr, "%6.1f%%  %s\n", 100.0 * v[i].first / double(g_样本数), v[i].second.c_str());
+  std::fprintf(stderr, "%s (%zu of %zu samples):\n", 仍在 ? "still held at the end" : "allocation sites", 总,
+               g_样本数);
+  for (size_t i = 0; i < v.size() && i < 20; ++i)
+    std::fprintf(stderr, "%6.1f%%  %s\n", 100.0 * v[i].first / double(总 ? 总 : 1), v[i].second.c_str());
 }
 }  // namespace
 
@@ -111,8 +145,10 @@ void 打印分配处() {
 #define 不内联 __attribute__((noinline))
 不内联 void* operator new(std::size_t n) {
   g_分配.fetch_add(1, std::memory_order_relaxed);
-  采样();
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = std::malloc(n ? n : 1)) {
+    采样(p, n);
+    return p;
+  }
   throw std::bad_alloc();
 }
 不内联 void* operator new[](std::size_t n) { return operator new(n); }
@@ -123,14 +159,14 @@ void 打印分配处() {
   throw std::bad_alloc();
 }
 不内联 void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
-不内联 void operator delete(void* p) noexcept { std::free(p); }
-不内联 void operator delete[](void* p) noexcept { std::free(p); }
-不内联 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-不内联 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-不内联 void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-不内联 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-不内联 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-不内联 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+不内联 void operator delete(void* p) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete[](void* p) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete(void* p, std::size_t) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete[](void* p, std::size_t) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete(void* p, std::align_val_t) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete[](void* p, std::align_val_t) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { 释放(p); std::free(p); }
+不内联 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { 释放(p); std::free(p); }
 
 namespace {
 
@@ -223,6 +259,7 @@ void BM_FullBattle(benchmark::State& state) {
   uint64_t 发射分配 = 0, 发射数 = 0;
   size_t 子弹 = 0, 数字 = 0, 敌人 = 0;
   uint64_t 状态 = 0;
+  double 对象 = 0, 堆MB = 0;
   // Each frame is timed by hand; the benchmark's own clock spans the whole run.
   for (auto _ : state) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "steelswarm_battle_bench";
@@ -268,9 +305,12 @@ void BM_FullBattle(benchmark::State& state) {
       }
       if (g_采样) {
         g_采样 = false;
-        打印分配处();
+        打印分配处(false);
+        打印分配处(true);
       }
       状态 = e.state_hash();
+      对象 = static_cast<double>(e.object_count());
+      堆MB = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
       子弹 = 数字 = 0;
       for (const auto& r : e.roots())
         if (eng::Object* o = r.get()) 数一数(*o, 子弹, 数字);
@@ -295,6 +335,8 @@ void BM_FullBattle(benchmark::State& state) {
   state.counters["live_damage_numbers"] = static_cast<double>(数字);
   state.counters["live_enemies"] = static_cast<double>(敌人);
   state.counters["peak_rss_MB"] = 峰值内存MB();
+  state.counters["live_objects"] = 对象;
+  state.counters["heap_in_use_MB"] = 堆MB;
   // The same run on two builds ends in the same state when they play the same game.
   state.counters["state_hash_low24"] = static_cast<double>(状态 & 0xFFFFFF);
 }
