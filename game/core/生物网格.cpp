@@ -81,18 +81,30 @@ void 生物网格::逐个范围内(const std::vector<eng::Ref<eng::Object>>& 列
   }
 }
 
-bool 生物网格::过期(const std::vector<eng::Ref<eng::Object>>& 列表) const {
+生物网格::现状 生物网格::比对(const std::vector<eng::Ref<eng::Object>>& 列表) const {
   eng::Engine* e = eng::Engine::current();
-  if (e != 引擎_ || (e ? e->time().frame : 0) != 帧_ || 快照_.size() != 列表.size()) return true;
-  return !列表.empty() && std::memcmp(快照_.data(), 列表.data(), 列表.size() * sizeof(eng::Handle)) != 0;
+  if (e != 引擎_ || (e ? e->time().frame : 0) != 帧_ || 列表.size() < 快照_.size()) return 现状::过期;
+  const bool 前段相同 =
+      快照_.empty() || std::memcmp(快照_.data(), 列表.data(), 快照_.size() * sizeof(eng::Handle)) == 0;
+  if (!前段相同) return 现状::过期;
+  if (列表.size() == 快照_.size()) return 现状::现行;
+  // Newcomers appended this frame are looked at one by one until the next filing.
+  return 可用_ && 列表.size() - 已归档数_ <= 最多追加 ? 现状::追加 : 现状::过期;
 }
 
 bool 生物网格::确保(const std::vector<eng::Ref<eng::Object>>& 列表) {
-  if (过期(列表)) {
-    eng::Engine* e = eng::Engine::current();
-    引擎_ = e;
-    帧_ = e ? e->time().frame : 0;
-    归档(列表);
+  switch (比对(列表)) {
+    case 现状::现行: break;
+    case 现状::追加:
+      for (size_t i = 快照_.size(); i < 列表.size(); ++i) 快照_.push_back(列表[i].handle());
+      break;
+    case 现状::过期: {
+      eng::Engine* e = eng::Engine::current();
+      引擎_ = e;
+      帧_ = e ? e->time().frame : 0;
+      归档(列表);
+      break;
+    }
   }
   return 可用_;
 }
@@ -102,6 +114,7 @@ void 生物网格::归档(const std::vector<eng::Ref<eng::Object>>& 列表) {
   快照_.resize(列表.size());
   for (size_t i = 0; i < 列表.size(); ++i) 快照_[i] = 列表[i].handle();
   可用_ = false;
+  已归档数_ = 列表.size();
   if (列表.size() < 最少条目) return;
 
   // Where every entry stands now; the bounding box picks the cell size, so that the cells
@@ -184,7 +197,7 @@ void 生物网格::最近(std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec3 
     return;
   }
   // Filing again: first drop what this search drops, as its scan would have.
-  if (过期(列表)) std::erase_if(列表, [方式](const eng::Ref<eng::Object>& r) { return 去掉(r.get(), 方式); });
+  if (比对(列表) == 现状::过期) std::erase_if(列表, [方式](const eng::Ref<eng::Object>& r) { return 去掉(r.get(), 方式); });
   if (!确保(列表)) {
     逐个最近(列表, 中心, 平面, 方式, 最近距离, 最近);
     return;
@@ -198,6 +211,10 @@ void 生物网格::最近(std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec3 
         if (!o || 去掉(o, 方式)) return;
         b.比较(o, i, 平方距离(o->position(), 中心, 平面));
       });
+  for (size_t i = 已归档数_; i < 列表.size(); ++i) {
+    eng::Object* o = 列表[i].get();
+    if (o && !去掉(o, 方式)) b.比较(o, i, 平方距离(o->position(), 中心, 平面));
+  }
   最近距离 = b.距离;
   最近 = b.物体;
 }
@@ -210,14 +227,14 @@ void 生物网格::范围内(const std::vector<eng::Ref<eng::Object>>& 列表, e
   }
   const float 平方上限 = 半径 * 半径 * k平方余量;
   序号_.clear();
-  环形(
-      中心, [&](float 下界) { return 下界 < 半径; },
-      [&](size_t i) {
-        eng::Object* o = 列表[i].get();
-        if (!o || o->destroyed_pending() || o == 除外) return;
-        const float s = (o->position2() - 中心).sq_length();
-        if (s <= 平方上限 && std::sqrt(s) < 半径) 序号_.push_back(uint32_t(i));
-      });
+  const auto 看 = [&](size_t i) {
+    eng::Object* o = 列表[i].get();
+    if (!o || o->destroyed_pending() || o == 除外) return;
+    const float s = (o->position2() - 中心).sq_length();
+    if (s <= 平方上限 && std::sqrt(s) < 半径) 序号_.push_back(uint32_t(i));
+  };
+  环形(中心, [&](float 下界) { return 下界 < 半径; }, 看);
+  for (size_t i = 已归档数_; i < 列表.size(); ++i) 看(i);
   std::sort(序号_.begin(), 序号_.end());
   for (uint32_t i : 序号_) 结果.push_back(列表[i]);
 }

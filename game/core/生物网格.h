@@ -2,7 +2,8 @@
 // creatures near its centre instead of every creature of the side. The grid
 // files each entry where it stood when the grid was filed; it is filed again
 // on the first search of every frame and whenever the list's contents
-// changed. Distances are always measured at the creatures' current
+// changed (creatures appended within the frame, up to 最多追加, are looked at
+// one by one instead). Distances are always measured at the creatures' current
 // positions, and the rings a search walks are widened by 移动余量, the
 // distance a creature may cover within one frame after the filing, so the
 // search finds exactly what a scan of the whole list would.
@@ -29,6 +30,8 @@ class 生物网格 {
 
   /// Below this many entries a search scans the list: a grid would cost more than it saves.
   static constexpr size_t 最少条目 = 48;
+  /// Newcomers appended within a frame that are looked at one by one before the list is filed again.
+  static constexpr size_t 最多追加 = 32;
   /// How far a creature may move within one frame after the grid was filed.
   static constexpr float 移动余量 = 2.0f;
 
@@ -57,7 +60,9 @@ class 生物网格 {
   /// Files 列表 again when its contents or the frame changed; false when the list is too
   /// small or its positions are unusable for a grid (then the caller scans).
   bool 确保(const std::vector<eng::Ref<eng::Object>>& 列表);
-  bool 过期(const std::vector<eng::Ref<eng::Object>>& 列表) const;
+  /// Whether the filing still holds for 列表: as filed, with newcomers appended since, or not.
+  enum class 现状 { 现行, 追加, 过期 };
+  现状 比对(const std::vector<eng::Ref<eng::Object>>& 列表) const;
   void 归档(const std::vector<eng::Ref<eng::Object>>& 列表);
   /// Visits the cells ring by ring from 中心's cell outward; 继续(ring lower bound)
   /// says whether the ring can still hold a winner, 访问(entry index) sees each entry.
@@ -67,6 +72,8 @@ class 生物网格 {
   const void* 引擎_ = nullptr;
   uint64_t 帧_ = UINT64_MAX;
   bool 可用_ = false;
+  /// Entries [0, 已归档数_) are in the cells; later ones were appended since.
+  size_t 已归档数_ = 0;
   std::vector<eng::Handle> 快照_;
   /// Entries by cell: 单元起点_[c] .. 单元起点_[c + 1] index 条目_, in list order.
   std::vector<uint32_t> 单元起点_, 条目_, 单元_;

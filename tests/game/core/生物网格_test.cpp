@@ -204,6 +204,23 @@ TEST_F(生物网格测试, MovesWithinTheFrameAndListChangesAreSeen) {
   grid.最近(list, {}, false, 剔除::待销毁, d, found);
   EXPECT_EQ(found, &新);
 
+  // More newcomers in the same frame, looked at one by one beside the filed ones; past the
+  // allowance the list is filed again. Either way what a scan finds.
+  for (int n = 0; n < 60; ++n) {
+    list.push_back(创建("敌人", "敌人", {均匀(-30, 30), 均匀(-30, 30), 0}).ref());
+    const eng::Vec3 中心{均匀(-30, 30), 均匀(-30, 30), 0};
+    float gd = 6, sd = 6;
+    eng::Object *g = nullptr, *b = nullptr;
+    名单 copy = list;
+    grid.最近(list, 中心, false, 剔除::待销毁, gd, g);
+    参照最近(copy, 中心, false, 剔除::待销毁, sd, b);
+    ASSERT_EQ(g, b) << n;
+    名单 gr, br;
+    grid.范围内(list, 中心.xy(), 5, nullptr, gr);
+    参照范围内(list, 中心.xy(), 5, nullptr, br);
+    ASSERT_EQ(gr, br) << n;
+  }
+
   // A creature marked this frame: skipped and dropped by the strict search, still a target of
   // the search that only drops destroyed entries.
   eng::destroy(&新);
