@@ -4,9 +4,11 @@
 // on the first search of every frame and whenever the list's contents
 // changed (creatures appended within the frame, up to 最多追加, are looked at
 // one by one instead). Distances are always measured at the creatures' current
-// positions, and the rings a search walks are widened by 移动余量, the
-// distance a creature may cover within one frame after the filing, so the
-// search finds exactly what a scan of the whole list would.
+// positions, and the rings a search walks are widened by 移动余量, so the
+// search finds exactly what a scan of the whole list would as long as no
+// creature of the list jumps farther than that between the filing and the
+// end of the frame (the walks and charges of the game stay below it; a
+// creature set down elsewhere within the frame is seen from the next frame).
 //
 // Results follow the list scans the searches always made: the nearest entry
 // strictly inside the limit wins, among equal distances the earlier list
@@ -52,9 +54,6 @@ class 生物网格 {
                        float& 最近距离, eng::Object*& 最近);
   static void 逐个范围内(const std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec2 中心, float 半径,
                          const eng::Object* 除外, std::vector<eng::Ref<eng::Object>>& 结果);
-
-  /// Forgets the filing (the next search files the list again).
-  void 作废() { 帧_ = UINT64_MAX; }
 
  private:
   /// Files 列表 again when its contents or the frame changed; false when the list is too
