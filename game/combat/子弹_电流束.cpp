@@ -52,11 +52,7 @@ std::vector<eng::Ref<eng::Object>> 子弹_电流束::候选目标() const {
     名单 = &列表->敌人列表;
   if (!名单) return 候选;
   // A copy: the registry itself must keep every live creature.
-  for (const eng::Ref<eng::Object>& r : *名单) {
-    eng::Object* o = r.get();
-    if (!o || o->destroyed_pending() || o == 目标.get()) continue;
-    if (eng::distance(o->position2(), object().position2()) < 传递半径) 候选.push_back(r);
-  }
+  候选 = 生物列表::范围内(*名单, object().position2(), 传递半径, 目标.get());
   return 候选;
 }
 

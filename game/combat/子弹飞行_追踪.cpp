@@ -36,19 +36,8 @@ eng::Object* 子弹飞行_追踪::寻找目标(eng::Vec3 中心, float 半径, c
         break;
       case 寻敌标签::建筑: 名单 = &列表->建筑列表; break;
     }
-    // Destroyed entries are pruned by index, so the walk never skips a live one.
-    size_t keep = 0;
-    for (size_t i = 0; i < 名单->size(); ++i) {
-      eng::Object* o = (*名单)[i].get();
-      if (!o) continue;
-      (*名单)[keep++] = (*名单)[i];
-      const float d = eng::distance(o->position2(), 中心.xy());
-      if (d < 最近距离) {
-        最近 = o;
-        最近距离 = d;
-      }
-    }
-    名单->resize(keep);
+    // Only destroyed entries are pruned: one marked this frame may still draw a missile.
+    生物列表::最近(*名单, 中心, true, 生物网格::剔除::已销毁, 最近距离, 最近);
   }
   return 最近 ? 最近 : 优先;
 }

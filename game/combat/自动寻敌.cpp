@@ -41,19 +41,7 @@ eng::Object* 自动寻敌::寻找目标() {
       case 寻敌标签::建筑: 列表 = &列表组->建筑列表; break;
     }
     if (!列表) continue;
-    size_t keep = 0;
-    for (size_t i = 0; i < 列表->size(); ++i) {
-      eng::Object* o = 存活((*列表)[i]);
-      if (!o) continue;
-      if (keep != i) (*列表)[keep] = (*列表)[i];
-      ++keep;
-      float d = eng::distance(o->position(), centre);
-      if (d < 最近距离) {
-        最近 = o;
-        最近距离 = d;
-      }
-    }
-    列表->resize(keep);
+    生物列表::最近(*列表, centre, false, 生物网格::剔除::待销毁, 最近距离, 最近);
   }
   return 最近 ? 最近 : 优先;
 }

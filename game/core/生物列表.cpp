@@ -49,23 +49,33 @@ void 生物列表::移除生物(eng::Object* item) {
   if (auto* list = 列表(item->tag())) std::erase(*list, eng::Ref<eng::Object>(item));
 }
 
+生物网格* 生物列表::网格(const std::vector<eng::Ref<eng::Object>>& 列表) {
+  生物列表* live = 脚本.get();
+  if (!live) return nullptr;
+  if (&列表 == &live->敌人列表) return &live->敌人网格_;
+  if (&列表 == &live->友方列表) return &live->友方网格_;
+  if (&列表 == &live->建筑列表) return &live->建筑网格_;
+  return nullptr;
+}
+
+void 生物列表::最近(std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec3 中心, bool 平面, 生物网格::剔除 方式,
+                    float& 最近距离, eng::Object*& 最近) {
+  if (生物网格* g = 网格(列表)) g->最近(列表, 中心, 平面, 方式, 最近距离, 最近);
+  else 生物网格::逐个最近(列表, 中心, 平面, 方式, 最近距离, 最近);
+}
+
+std::vector<eng::Ref<eng::Object>> 生物列表::范围内(const std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec2 中心,
+                                                    float 半径, const eng::Object* 除外) {
+  std::vector<eng::Ref<eng::Object>> 结果;
+  if (生物网格* g = 网格(列表)) g->范围内(列表, 中心, 半径, 除外, 结果);
+  else 生物网格::逐个范围内(列表, 中心, 半径, 除外, 结果);
+  return 结果;
+}
+
 eng::Object* 生物列表::寻敌(eng::Vec3 pos, float /*半径*/, std::vector<eng::Ref<eng::Object>>& 列表) {
   eng::Object* best = nullptr;
   float best_distance = 最大寻敌距离;
-  // Compact in place: live entries move down to `keep`, destroyed ones drop out.
-  size_t keep = 0;
-  for (size_t i = 0; i < 列表.size(); ++i) {
-    eng::Object* o = 列表[i].get();
-    if (!o || o->destroyed_pending()) continue;
-    if (keep != i) 列表[keep] = 列表[i];
-    ++keep;
-    float d = eng::distance(pos, o->position());
-    if (d < best_distance) {
-      best_distance = d;
-      best = o;
-    }
-  }
-  列表.resize(keep);
+  最近(列表, pos, false, 生物网格::剔除::待销毁, best_distance, best);
   return best;
 }
 

@@ -1,6 +1,7 @@
-// The live creatures by side, which every target search scans, and each
-// side's top-priority target. The lists own nothing: a destroyed entry stays
-// until a scan prunes it.
+// The live creatures by side, which every target search looks through, and
+// each side's top-priority target. The lists own nothing: a destroyed entry
+// stays until a search prunes it. The searches of the live lists go through a
+// grid per list (生物网格), so they look at the creatures near their centre.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/core/生物网格.h"
 
 class 生物列表 : public eng::Comp<生物列表> {
  public:
@@ -48,6 +50,18 @@ class 生物列表 : public eng::Comp<生物列表> {
   /// anything else finds none.
   eng::Object* 寻敌(eng::Object* 当前, float 半径);
 
+  /// The nearest entry of 列表 strictly closer to 中心 than 最近距离, as 生物网格::最近 says,
+  /// through the list's grid when 列表 is one of the live lists.
+  static void 最近(std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec3 中心, bool 平面, 生物网格::剔除 方式,
+                   float& 最近距离, eng::Object*& 最近);
+  /// The live entries of 列表 other than 除外 strictly within 半径 of 中心 in the plane, in list order.
+  static std::vector<eng::Ref<eng::Object>> 范围内(const std::vector<eng::Ref<eng::Object>>& 列表, eng::Vec2 中心,
+                                                  float 半径, const eng::Object* 除外 = nullptr);
+
  private:
   void 场景加载完成(int index);
+  /// The grid of one of the live lists; none for any other list.
+  static 生物网格* 网格(const std::vector<eng::Ref<eng::Object>>& 列表);
+
+  生物网格 敌人网格_, 友方网格_, 建筑网格_;
 };
