@@ -36,7 +36,7 @@ void Object::refresh_world() const {
     wscale_ = lscale_;
     wver_ = tver_;
   } else {
-    const Object& w = p->turned();
+    const Object& w = p->fresh_turned();
     const Vec3 pp = w.wpos_, ps = w.wscale_;
     const Vec2 off = turn(Vec2{lpos_.x * ps.x, lpos_.y * ps.y}, w.wcos_, w.wsin_);
     wpos_ = {pp.x + off.x, pp.y + off.y, pp.z + lpos_.z * ps.z};
@@ -166,7 +166,7 @@ void Object::set_angle(float world_deg) {
 }
 
 Vec2 Object::transform_point(Vec2 local) const {
-  const Object& w = turned();
+  const Object& w = fresh_turned();
   const Vec3 s = w.wscale_;
   return w.wpos_.xy() + turn(Vec2{local.x * s.x, local.y * s.y}, w.wcos_, w.wsin_);
 }

@@ -59,20 +59,20 @@ class Object {
   // World reads come from a copy kept on the object, made again only after its
   // own or an ancestor's transform changed, so reading a still object costs no
   // walk up the tree and no trigonometry.
-  Vec3 position() const { return world().wpos_; }
-  Vec2 position2() const { return world().wpos_.xy(); }
+  Vec3 position() const { return fresh().wpos_; }
+  Vec2 position2() const { return fresh().wpos_.xy(); }
   void set_position(Vec3 world);
   void set_position(Vec2 world) { set_position(Vec3{world, position().z}); }
   /// World z angle in [0, 360).
-  float angle() const { return world().wangle_; }
+  float angle() const { return fresh().wangle_; }
   void set_angle(float world_deg);
-  Vec3 world_scale() const { return world().wscale_; }
+  Vec3 world_scale() const { return fresh().wscale_; }
   Vec2 up() const {
-    const Object& w = turned();
+    const Object& w = fresh_turned();
     return {-w.wsin_, w.wcos_};
   }
   Vec2 right() const {
-    const Object& w = turned();
+    const Object& w = fresh_turned();
     return {w.wcos_, w.wsin_};
   }
   void translate(Vec3 d) { set_position(position() + d); }
@@ -80,7 +80,7 @@ class Object {
   Vec2 transform_point(Vec2 local) const;
   Vec2 inverse_transform_point(Vec2 world) const;
   /// Bumped whenever this object's or an ancestor's transform changes.
-  uint64_t transform_version() const { return world().wver_; }
+  uint64_t transform_version() const { return fresh().wver_; }
 
   // ---- components ----
   template <class T, class... A>
@@ -133,12 +133,12 @@ class Object {
   void attach(std::unique_ptr<Component> c);
   void touch();
   void update_active_h(bool parent_active);
-  const Object& world() const {
+  const Object& fresh() const {
     if (world_stale_) refresh_world();
     return *this;
   }
-  const Object& turned() const {
-    world();
+  const Object& fresh_turned() const {
+    fresh();
     if (turn_stale_) refresh_turn();
     return *this;
   }
