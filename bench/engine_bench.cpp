@@ -1,6 +1,9 @@
 // Engine core costs per frame: frame callbacks, spawn/destroy churn of
-// three-stage projectiles, timers, named messages.
+// three-stage projectiles, timers, named messages, world transforms of a
+// deep tree.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
@@ -122,3 +125,84 @@ static void BM_SendDynamic(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(send_dynamic(&o, name));
 }
 BENCHMARK(BM_SendDynamic);
+
+// World transforms of a deep-ish tree: a turned and scaled formation, 100
+// squads turned each their own way, 10 craft per squad and 5 parts on each
+// craft, so every part sits three levels below the formation (5000 parts).
+namespace {
+struct Formation {
+  HeadlessApp app;
+  Object* root = nullptr;
+  std::vector<Object*> squads;
+  std::vector<Object*> parts;
+  Formation() {
+    Engine& e = app.engine();
+    root = &e.create("编队");
+    root->set_local_position({3, -2, 0});
+    root->set_local_angle(30);
+    root->set_local_scale({1.5f, 1.5f, 1});
+    for (int s = 0; s < 100; ++s) {
+      Object& sq = e.create("小队", root);
+      sq.set_local_position({float(s % 10) * 4, float(s / 10) * 4, 0});
+      sq.set_local_angle(float(s * 7));
+      squads.push_back(&sq);
+      for (int c = 0; c < 10; ++c) {
+        Object& craft = e.create("飞机", &sq);
+        craft.set_local_position({float(c) * 0.5f, 1, 0});
+        craft.set_local_angle(float(c * 11));
+        for (int p = 0; p < 5; ++p) {
+          Object& part = e.create("部件", &craft);
+          part.set_local_position({0.1f * float(p), 0.2f, 0});
+          parts.push_back(&part);
+        }
+      }
+    }
+  }
+  float read_all() const {
+    float sum = 0;
+    for (const Object* p : parts) {
+      Vec2 w = p->position2();
+      sum += w.x + w.y + p->angle();
+    }
+    return sum;
+  }
+};
+}  // namespace
+
+// Nothing moves: every read is of an unchanged object.
+static void BM_WorldReadStill(benchmark::State& st) {
+  Formation f;
+  for (auto _ : st) benchmark::DoNotOptimize(f.read_all());
+  st.SetItemsProcessed(st.iterations() * int64_t(f.parts.size()));
+}
+BENCHMARK(BM_WorldReadStill)->Unit(benchmark::kMicrosecond);
+
+// The formation turns between reads: every part's place changes each time.
+static void BM_WorldReadAfterRootTurn(benchmark::State& st) {
+  Formation f;
+  float a = 0;
+  for (auto _ : st) {
+    a = a >= 359 ? 0 : a + 1;
+    f.root->set_local_angle(a);
+    benchmark::DoNotOptimize(f.read_all());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(f.parts.size()));
+}
+BENCHMARK(BM_WorldReadAfterRootTurn)->Unit(benchmark::kMicrosecond);
+
+// One squad in ten moves between reads, as when a few groups manoeuvre.
+static void BM_WorldReadSomeSquadsMove(benchmark::State& st) {
+  Formation f;
+  float t = 0;
+  for (auto _ : st) {
+    t += 0.01f;
+    for (size_t i = 0; i < f.squads.size(); i += 10) {
+      Vec3 p = f.squads[i]->local_position();
+      f.squads[i]->set_local_position({p.x, p.y + (t > 1 ? -0.01f : 0.01f), 0});
+    }
+    if (t > 2) t = 0;
+    benchmark::DoNotOptimize(f.read_all());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(f.parts.size()));
+}
+BENCHMARK(BM_WorldReadSomeSquadsMove)->Unit(benchmark::kMicrosecond);

@@ -1,20 +1,63 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/core/engine.h"
 
 namespace eng {
 namespace {
 uint64_t g_transform_clock = 0;
+
+// rotate() with the cosine and sine of the angle already at hand.
+Vec2 turn(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+}  // namespace
+
+void Object::touch() {
+  tver_ = ++g_transform_clock;
+  if (!world_stale_) stale_subtree();
 }
 
-void Object::touch() { tver_ = ++g_transform_clock; }
+void Object::stale_subtree() {
+  world_stale_ = true;
+  for (const Ref<Object>& ch : children_)
+    if (Object* c = ch.get(); c && !c->world_stale_) c->stale_subtree();
+}
 
-uint64_t Object::transform_version() const {
-  uint64_t v = tver_;
-  for (Object* p = parent(); p; p = p->parent()) v = std::max(v, p->tver_);
-  return v;
+// Composes the parent's world transform with the local one by the very operations
+// of a walk from the root, so a kept place is bit for bit the place computed afresh.
+void Object::refresh_world() const {
+  const Object* p = parent();
+  float wangle;
+  if (!p) {
+    wpos_ = lpos_;
+    wangle = langle_;
+    wscale_ = lscale_;
+    wver_ = tver_;
+  } else {
+    const Object& w = p->fresh_turned();
+    const Vec3 pp = w.wpos_, ps = w.wscale_;
+    const Vec2 off = turn(Vec2{lpos_.x * ps.x, lpos_.y * ps.y}, w.wcos_, w.wsin_);
+    wpos_ = {pp.x + off.x, pp.y + off.y, pp.z + lpos_.z * ps.z};
+    wangle = wrap_angle(w.wangle_ + langle_);
+    wscale_ = {ps.x * lscale_.x, ps.y * lscale_.y, ps.z * lscale_.z};
+    wver_ = std::max(tver_, w.wver_);
+  }
+  if (std::bit_cast<uint32_t>(wangle) != std::bit_cast<uint32_t>(wangle_)) {
+    wangle_ = wangle;
+    turn_stale_ = true;
+  }
+  // A parent this engine cannot see (another engine is current) is read as none
+  // for this call only; nothing is kept from such a read.
+  world_stale_ = p ? p->world_stale_ : !parent_.handle().null();
+}
+
+void Object::refresh_turn() const {
+  const float r = wangle_ * kDeg2Rad;
+  wcos_ = std::cos(r);
+  wsin_ = std::sin(r);
+  turn_stale_ = false;
 }
 
 void Object::set_active(bool on) {
@@ -78,6 +121,7 @@ void Object::set_parent(Object* p, bool keep_world) {
   auto& siblings_old = parent() ? parent()->children_ : e->roots_mut();
   siblings_old.erase(std::remove(siblings_old.begin(), siblings_old.end(), Ref<Object>(this)), siblings_old.end());
   parent_ = Ref<Object>(p);
+  if (!world_stale_) stale_subtree();
   if (p) p->children_.push_back(Ref<Object>(this));
   else if (!prototype_) e->roots_mut().push_back(Ref<Object>(this));
   if (keep_world) {
@@ -101,15 +145,6 @@ void Object::set_sibling_index(size_t i) {
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(i), Ref<Object>(this));
 }
 
-Vec3 Object::position() const {
-  Object* p = parent();
-  if (!p) return lpos_;
-  Vec3 pp = p->position();
-  Vec3 ps = p->world_scale();
-  Vec2 off = rotate(Vec2{lpos_.x * ps.x, lpos_.y * ps.y}, p->angle());
-  return {pp.x + off.x, pp.y + off.y, pp.z + lpos_.z * ps.z};
-}
-
 void Object::set_position(Vec3 w) {
   Object* p = parent();
   if (!p) {
@@ -124,27 +159,16 @@ void Object::set_position(Vec3 w) {
   touch();
 }
 
-float Object::angle() const {
-  Object* p = parent();
-  return p ? wrap_angle(p->angle() + langle_) : langle_;
-}
-
 void Object::set_angle(float world_deg) {
   Object* p = parent();
   langle_ = wrap_angle(p ? world_deg - p->angle() : world_deg);
   touch();
 }
 
-Vec3 Object::world_scale() const {
-  Object* p = parent();
-  if (!p) return lscale_;
-  Vec3 ps = p->world_scale();
-  return {ps.x * lscale_.x, ps.y * lscale_.y, ps.z * lscale_.z};
-}
-
 Vec2 Object::transform_point(Vec2 local) const {
-  Vec3 s = world_scale();
-  return position2() + rotate(Vec2{local.x * s.x, local.y * s.y}, angle());
+  const Object& w = fresh_turned();
+  const Vec3 s = w.wscale_;
+  return w.wpos_.xy() + turn(Vec2{local.x * s.x, local.y * s.y}, w.wcos_, w.wsin_);
 }
 
 Vec2 Object::inverse_transform_point(Vec2 world) const {

@@ -56,22 +56,31 @@ class Object {
   void set_local_position(Vec3 p) { lpos_ = p; touch(); }
   void set_local_angle(float deg) { langle_ = wrap_angle(deg); touch(); }
   void set_local_scale(Vec3 s) { lscale_ = s; touch(); }
-  Vec3 position() const;
-  Vec2 position2() const { return position().xy(); }
+  // World reads come from a copy kept on the object, made again only after its
+  // own or an ancestor's transform changed, so reading a still object costs no
+  // walk up the tree and no trigonometry.
+  Vec3 position() const { return fresh().wpos_; }
+  Vec2 position2() const { return fresh().wpos_.xy(); }
   void set_position(Vec3 world);
   void set_position(Vec2 world) { set_position(Vec3{world, position().z}); }
   /// World z angle in [0, 360).
-  float angle() const;
+  float angle() const { return fresh().wangle_; }
   void set_angle(float world_deg);
-  Vec3 world_scale() const;
-  Vec2 up() const { return up_of(angle()); }
-  Vec2 right() const { return right_of(angle()); }
+  Vec3 world_scale() const { return fresh().wscale_; }
+  Vec2 up() const {
+    const Object& w = fresh_turned();
+    return {-w.wsin_, w.wcos_};
+  }
+  Vec2 right() const {
+    const Object& w = fresh_turned();
+    return {w.wcos_, w.wsin_};
+  }
   void translate(Vec3 d) { set_position(position() + d); }
   /// World point of a local point.
   Vec2 transform_point(Vec2 local) const;
   Vec2 inverse_transform_point(Vec2 world) const;
   /// Bumped whenever this object's or an ancestor's transform changes.
-  uint64_t transform_version() const;
+  uint64_t transform_version() const { return fresh().wver_; }
 
   // ---- components ----
   template <class T, class... A>
@@ -124,6 +133,18 @@ class Object {
   void attach(std::unique_ptr<Component> c);
   void touch();
   void update_active_h(bool parent_active);
+  const Object& fresh() const {
+    if (world_stale_) refresh_world();
+    return *this;
+  }
+  const Object& fresh_turned() const {
+    fresh();
+    if (turn_stale_) refresh_turn();
+    return *this;
+  }
+  void refresh_world() const;
+  void refresh_turn() const;
+  void stale_subtree();
 
   Handle handle_;
   std::string tag_ = "Untagged";
@@ -133,12 +154,22 @@ class Object {
   bool keep_alive_ = false;
   bool prototype_ = false;
   bool doomed_ = false;
+  // A stale object's descendants are all stale too, so marking a subtree stops
+  // at the first object already marked.
+  mutable bool world_stale_ = true;
+  mutable bool turn_stale_ = true;  // wcos_/wsin_ do not belong to wangle_
   uint64_t seq_ = 0;
   uint64_t tver_ = 0;
   Vec3 lpos_;
   float langle_ = 0;
   Vec3 lscale_{1, 1, 1};
   Ref<Object> parent_;
+  // The world transform while !world_stale_; wver_ is the newest tver_ on the way up.
+  mutable Vec3 wpos_;
+  mutable float wangle_ = 0;
+  mutable Vec3 wscale_{1, 1, 1};
+  mutable float wcos_ = 1, wsin_ = 0;
+  mutable uint64_t wver_ = 0;
   std::vector<Ref<Object>> children_;
   std::vector<Component*> comps_;  // owned by the engine's component store
 };

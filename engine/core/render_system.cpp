@@ -40,7 +40,13 @@ Affine local_affine(Vec2 pos, float deg, Vec2 scale) {
   return {c * scale.x, -s * scale.y, s * scale.x, c * scale.y, pos.x, pos.y};
 }
 
-Affine object_affine(const Object& o) { return local_affine(o.position2(), o.angle(), o.world_scale().xy()); }
+Affine object_affine(const Object& o) {
+  // local_affine with the cosine and sine the object keeps for its world angle.
+  const Vec2 pos = o.position2(), scale = o.world_scale().xy();
+  if (o.angle() == 0) return {scale.x, 0, 0, scale.y, pos.x, pos.y};
+  const Vec2 cs = o.right();
+  return {cs.x * scale.x, -cs.y * scale.y, cs.y * scale.x, cs.x * scale.y, pos.x, pos.y};
+}
 
 int circle_segments(float screen_radius) {
   const float n = 12.0f + screen_radius / 6.0f;
