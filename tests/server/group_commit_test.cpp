@@ -127,6 +127,34 @@ TEST(GroupCommit, AFailedCommitStoresNoneOfItsGroupAndAcknowledgesNone) {
   EXPECT_EQ(storage.page(1, 101, 50, 0).size(), 1u);
 }
 
+/// A database that went away while the group was being written.
+class UnreachableStorage final : public ForwardingStorage {
+ public:
+  using ForwardingStorage::ForwardingStorage;
+  std::vector<server::StoredRecord> add_records(const std::vector<const Dto::排行榜玩家战绩*>&, int64_t) override {
+    throw server::StorageUnavailable("connection lost before the commit was confirmed");
+  }
+};
+
+TEST(GroupCommit, AGroupTheDatabaseCouldNotConfirmGetsNoReplyAtAll) {
+  TempDir dir;
+  server::SqliteStorage inner(dir.file("server.db"));
+  UnreachableStorage storage(inner);
+  DeferredService d(storage);
+  server::Session sessions[2];
+  std::vector<std::optional<server::GameService::Outcome>> answers(2);
+  for (int i = 0; i < 2; ++i)
+    d.service.handle(sessions[i], submission(5, "断" + std::to_string(i)), server::Clock::now(),
+                     [&answers, i](server::GameService::Outcome o) { answers[i] = std::move(o); });
+  d.run_tasks();
+  for (int i = 0; i < 2; ++i) {
+    // Neither "ranked" nor "not ranked": the client may send its record again.
+    ASSERT_TRUE(answers[i].has_value()) << i;
+    EXPECT_TRUE(answers[i]->replies.empty()) << i;
+    EXPECT_TRUE(answers[i]->keep) << i;
+  }
+}
+
 TEST(GroupCommit, ClientsSendingAtOnceShareOneCommit) {
   TempDir dir;
   auto owned = std::make_unique<CountingStorage>(std::make_unique<server::SqliteStorage>(dir.file("server.db")));
