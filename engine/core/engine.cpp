@@ -500,12 +500,22 @@ void Engine::flush_destroys() {
       // Callbacks may have added children: collect again before freeing.
       sub.clear();
       collect_preorder(*root, sub);
+      // The parent lets go of it once the whole batch is freed: a canvas of thousands of
+      // damage numbers, a hundred of which end in a frame, is swept once, not once per number.
       if (Object* p = root->parent()) {
-        auto& ch = p->children_;
-        ch.erase(std::remove(ch.begin(), ch.end(), Ref<Object>(root)), ch.end());
+        if (!p->sweep_children_) {
+          p->sweep_children_ = true;
+          swept_parents_.push_back(Ref<Object>(p));
+        }
       }
       for (auto it = sub.rbegin(); it != sub.rend(); ++it) free_object(**it);
     }
+    for (const Ref<Object>& pr : swept_parents_)
+      if (Object* p = pr.get()) {
+        p->sweep_children_ = false;
+        std::erase_if(p->children_, [](const Ref<Object>& c) { return !c; });
+      }
+    swept_parents_.clear();
   }
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](const Ref<Object>& r) { return !r; }), roots_.end());
 }
