@@ -19,6 +19,7 @@
 #include "game/combat/触发物体_推力.h"
 #include "game/combat/近战伤害.h"
 #include "game/combat/阶段_后_生成.h"
+#include "game/core/物理层.h"
 #include "game/core/自动销毁.h"
 
 namespace content {
@@ -63,6 +64,7 @@ void 定义爆炸(const char* 路径, float 半径) {
     eng::Object& o = b.root();
     图形(o, eng::SpriteShape::Circle, {半径 * 2, 半径 * 2}, eng::Color::rgb8(255, 150, 40, 200), k特效层级);
     触发圆(o, 半径);
+    o.set_layer(物理层::爆炸);
     auto* d = o.add<近战伤害>();
     d->方式 = 近战伤害::触发方式::开后一直关;
     d->伤害显示 = 近战伤害::伤害显示方式::在敌人;

@@ -405,9 +405,13 @@ void Engine::destroy(Object* o) {
     log_warning("a template cannot be destroyed: " + o->name);
     return;
   }
-  std::vector<Object*> sub;
-  collect_preorder(*o, sub);
-  for (Object* s : sub) s->doomed_ = true;
+  // Marking a subtree needs no list of it: a projectile's destroy allocates nothing.
+  auto mark = [](auto& self, Object& x) -> void {
+    x.doomed_ = true;
+    for (const auto& ch : x.children_)
+      if (Object* c = ch.get()) self(self, *c);
+  };
+  mark(mark, *o);
   destroy_queue_.push_back(Ref<Object>(o));
 }
 
@@ -426,6 +430,12 @@ void Engine::destroy(Component* c) {
   c->doomed_ = true;
   destroy_comp_queue_.push_back(c->handle_);
 }
+
+namespace {
+// The subtree of the root being freed, kept from one flush to the next (one engine
+// runs on one thread; nothing inside the flush frees another subtree meanwhile).
+thread_local std::vector<Object*> t_flush_subtree;
+}  // namespace
 
 void Engine::collect_preorder(Object& o, std::vector<Object*>& out) {
   out.push_back(&o);
@@ -485,7 +495,8 @@ void Engine::flush_destroys() {
     for (auto& r : objs) {
       Object* root = r.get();
       if (!root) continue;
-      std::vector<Object*> sub;
+      std::vector<Object*>& sub = t_flush_subtree;
+      sub.clear();
       collect_preorder(*root, sub);
       // 1 disable, 2 destroy callbacks, pre-order; 3 free.
       for (Object* o : sub)
@@ -500,12 +511,22 @@ void Engine::flush_destroys() {
       // Callbacks may have added children: collect again before freeing.
       sub.clear();
       collect_preorder(*root, sub);
+      // The parent lets go of it once the whole batch is freed: a canvas of thousands of
+      // damage numbers, a hundred of which end in a frame, is swept once, not once per number.
       if (Object* p = root->parent()) {
-        auto& ch = p->children_;
-        ch.erase(std::remove(ch.begin(), ch.end(), Ref<Object>(root)), ch.end());
+        if (!p->sweep_children_) {
+          p->sweep_children_ = true;
+          swept_parents_.push_back(Ref<Object>(p));
+        }
       }
       for (auto it = sub.rbegin(); it != sub.rend(); ++it) free_object(**it);
     }
+    for (const Ref<Object>& pr : swept_parents_)
+      if (Object* p = pr.get()) {
+        p->sweep_children_ = false;
+        std::erase_if(p->children_, [](const Ref<Object>& c) { return !c; });
+      }
+    swept_parents_.clear();
   }
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](const Ref<Object>& r) { return !r; }), roots_.end());
 }

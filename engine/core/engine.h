@@ -270,6 +270,7 @@ class Engine {
 
   std::vector<Ref<Object>> destroy_queue_;
   std::vector<Handle> destroy_comp_queue_;
+  std::vector<Ref<Object>> swept_parents_;  // parents of the roots freed in a flush batch
 
   std::unordered_map<std::string, Ref<Object>> templates_;
   std::vector<std::string> building_;  // template paths being built (cycle guard)

@@ -154,6 +154,7 @@ class Object {
   bool keep_alive_ = false;
   bool prototype_ = false;
   bool doomed_ = false;
+  bool sweep_children_ = false;  // some children were freed in the destroy flush under way
   // A stale object's descendants are all stale too, so marking a subtree stops
   // at the first object already marked.
   mutable bool world_stale_ = true;

@@ -120,11 +120,11 @@ class FlatMap {
     k ^= k >> 33;
     return size_t(k);
   }
-  void grow() {
+  void grow() { rehash(used_.empty() ? 64 : used_.size() * 2); }
+  void rehash(size_t n) {
     std::vector<uint64_t> keys = std::move(keys_);
     std::vector<V> vals = std::move(vals_);
     std::vector<uint8_t> used = std::move(used_);
-    size_t n = used.empty() ? 64 : used.size() * 2;
     keys_.assign(n, 0);
     vals_.assign(n, V{});
     used_.assign(n, 0);
@@ -136,6 +136,18 @@ class FlatMap {
         get(keys[i], fresh) = std::move(vals[i]);
       }
   }
+
+ public:
+  /// Gives back the room of a crowd that has gone: a table at under an eighth of
+  /// its size is made again at four times its entries (never under 64 slots).
+  void shrink_if_sparse() {
+    if (used_.size() <= 4096 || count_ * 8 >= used_.size()) return;
+    size_t n = 64;
+    while (n < count_ * 4) n *= 2;
+    rehash(n);
+  }
+
+ private:
   std::vector<uint64_t> keys_;
   std::vector<V> vals_;
   std::vector<uint8_t> used_;

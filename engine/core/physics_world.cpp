@@ -362,6 +362,9 @@ void PhysicsWorld::Impl::track_triggers() {
   });
   for (uint64_t k : pair_erase) pairs.erase(k);
   pair_erase.clear();
+  // A blast among thousands of bullets can leave the table at millions of slots,
+  // which every step walks and the process keeps.
+  pairs.shrink_if_sparse();
 }
 
 void PhysicsWorld::step(float dt) {

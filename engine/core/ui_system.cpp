@@ -45,15 +45,36 @@ struct Walk {
     if (!o.active_in_hierarchy() || o.destroyed_pending()) return;
     UiFrame frame;
     Xf xf;
-    UiLayout* lay = o.get<UiLayout>();
+    // One pass over the components finds what the walk asks of each (the first of each
+    // kind, as get<T>() would): a canvas of thousands of damage numbers is walked every frame.
+    const TypeInfo &t_lay = UiLayout::static_type(), &t_canvas = UiCanvas::static_type(),
+                   &t_rect = UiRect::static_type(), &t_group = CanvasGroup::static_type(),
+                   &t_sel = UiSelectable::static_type(), &t_widget = UiWidget::static_type();
+    UiLayout* lay = nullptr;
+    UiCanvas* canvas = nullptr;
+    UiRect* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    UiSelectable* sel = nullptr;
+    widgets.clear();
+    for (Component* c : o.components()) {
+      if (!c || c->destroyed_pending()) continue;
+      for (const TypeInfo* t = &c->type(); t; t = t->parent) {
+        if (t == &t_lay && !lay) lay = static_cast<UiLayout*>(c);
+        else if (t == &t_canvas && !canvas) canvas = static_cast<UiCanvas*>(c);
+        else if (t == &t_rect && !rect) rect = static_cast<UiRect*>(c);
+        else if (t == &t_group && !group) group = static_cast<CanvasGroup*>(c);
+        else if (t == &t_sel && !sel) sel = static_cast<UiSelectable*>(c);
+        if (t == &t_widget) widgets.push_back(static_cast<UiWidget*>(c));
+      }
+    }
     if (lay && !lay->enabled()) lay = nullptr;
     if (root) {
-      UiCanvas* c = o.get<UiCanvas>();
+      UiCanvas* c = canvas;
       frame = c->frame();
       xf = Xf{o.position2(), 0, {c->scale_factor(), c->scale_factor()}};
     } else {
-      if (UiCanvas* c = o.get<UiCanvas>(); c && c->enabled()) return;  // drawn as a canvas of its own
-      if (UiRect* r = o.get<UiRect>()) {
+      if (UiCanvas* c = canvas; c && c->enabled()) return;  // drawn as a canvas of its own
+      if (UiRect* r = rect) {
         r->sync(parent_frame);
         if (lay && lay->fit_content) {
           lay->fit(*r, r->local_frame());
@@ -67,7 +88,7 @@ struct Walk {
     }
     if (lay) lay->arrange(frame);
 
-    if (const CanvasGroup* g = o.get<CanvasGroup>(); g && g->enabled()) {
+    if (const CanvasGroup* g = group; g && g->enabled()) {
       if (g->ignore_parent_groups) groups = GroupState{};
       groups.alpha *= clamp01(g->alpha);
       groups.interactable = groups.interactable && g->interactable;
@@ -82,13 +103,11 @@ struct Walk {
     n.alpha = groups.alpha;
     n.blocks = groups.blocks_raycasts;
     n.text_tint = text_tint;
-    if (UiSelectable* s = o.get<UiSelectable>(); s && s->enabled()) {
+    if (UiSelectable* s = sel; s && s->enabled()) {
       Color t = s->tint();
       if (s->tint_image) n.tint = t;
       if (s->tint_text) n.text_tint = text_tint = t;
     }
-    widgets.clear();
-    o.get_all<UiWidget>(widgets);
     for (UiWidget* w : widgets)
       if (w->enabled() && w->raycast_target) n.target = true;
     st.nodes.push_back(n);

@@ -14,5 +14,9 @@ void 配置(eng::PhysicsWorld& world) {
   // Drones fly among the bullets of both sides without touching them.
   world.set_layer_collision(无人机, 子弹, false);
   world.set_layer_collision(无人机, 道具箱, false);
+  // A blast hurts creatures, the player and the vehicle; the bullets it lands
+  // among would be hundreds of contacts a step that come to nothing.
+  world.set_layer_collision(爆炸, 子弹, false);
+  world.set_layer_collision(爆炸, 爆炸, false);
 }
 }  // namespace 物理层

@@ -21,6 +21,7 @@
 #include "game/combat/子弹飞行_追踪.h"
 #include "game/combat/近战伤害.h"
 #include "game/core/消息.h"
+#include "game/core/物理层.h"
 #include "tests/game/core/游戏测试夹具.h"
 
 namespace {
@@ -169,4 +170,23 @@ TEST_F(子弹模板测试, MineAndAirToGroundMissileReachTheirTargets) {
   m->get<子弹_空对地导弹>()->落点随机半径 = 0;
   app.run_seconds(6);
   EXPECT_EQ(友.get<受击>()->总伤害, 25);
+}
+
+// A blast lands in the thick of the bullets around the turrets: it meets the
+// creature it can hurt and none of the bullets.
+TEST_F(子弹模板测试, ABlastAmongBulletsMeetsOnlyWhatItCanHurt) {
+  物理层::配置(e.physics());
+  eng::Object& 敌 = 靶("敌人", {0, 0.7f, 0});
+  for (int i = 0; i < 10; ++i) {
+    eng::Object& b = 创建("弹", "友方子弹", {-0.5f + 0.1f * float(i), -0.5f, 0});
+    b.set_layer(物理层::子弹);
+    b.add<eng::Body>()->kinematic = true;
+    b.add<eng::Volume>(eng::Volume::circle(0.05f, true));
+  }
+  app.run_frames(1);
+  ASSERT_EQ(e.physics().pair_count(), 0u);
+  ASSERT_NE(物品缓存::创建(content::k爆炸, {0, 0, 0}, 0), nullptr);
+  app.run_frames(1);
+  EXPECT_EQ(e.physics().pair_count(), 1u) << "the blast and the enemy only";
+  EXPECT_EQ(敌.get<受击>()->次数, 1);
 }
