@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "proto/codec/EncodeTool.h"
 #include "server/log.h"
@@ -34,13 +35,35 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
 void Connection::start() {
   opened_at_ = Clock::now();
   deadline_ = opened_at_ + settings_.idle_timeout;
+  asio::error_code ec;
+  socket_.non_blocking(true, ec);
   watch_deadlines();
   read();
 }
 
-void Connection::read() {
+void Connection::read(bool drained) {
+  if (drained) {
+    socket_.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& ec) {
+      if (self->closed_) return;
+      if (ec) self->on_read(ec, 0);
+      else self->read_ready();
+    });
+    return;
+  }
   socket_.async_read_some(asio::buffer(buffer_),
                           [self = shared_from_this()](const asio::error_code& ec, std::size_t n) { self->on_read(ec, n); });
+}
+
+void Connection::read_ready() {
+  asio::error_code ec;
+  // The socket does not block (start): a wake-up with nothing to read goes back to
+  // the ordinary read.
+  const std::size_t n = socket_.read_some(asio::buffer(buffer_), ec);
+  if (ec == asio::error::would_block || ec == asio::error::try_again) {
+    read();
+    return;
+  }
+  on_read(ec, n);
 }
 
 void Connection::on_read(const asio::error_code& ec, std::size_t n) {
@@ -51,6 +74,7 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
   }
   // The CPU time of the server's thread is what one connection's requests cost everyone else.
   const Clock::time_point began = clock_.begin();
+  drained_ = n < buffer_.size();
   auto received = stream_.Feed(std::span<const uint8_t>(buffer_.data(), n));
   read_at_ = began;
   completed_any_ = !received.messages.empty();
@@ -83,6 +107,8 @@ void Connection::serve(Clock::time_point began) {
       return;
     }
     if (outcome.pending) {
+      // The rest is served from another handler, after the event loop has looked again.
+      drained_ = false;
       clock_.spent(shared_from_this(), began);
       return;
     }
@@ -96,7 +122,7 @@ void Connection::serve(Clock::time_point began) {
     return;
   }
   track_partial_packet(now, completed_any_);
-  read();
+  read(std::exchange(drained_, false));
 }
 
 void Connection::charge(std::chrono::nanoseconds cost, Clock::time_point now) {

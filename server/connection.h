@@ -50,7 +50,13 @@ class Connection : public std::enable_shared_from_this<Connection>, public TurnC
   void charge(std::chrono::nanoseconds cost, Clock::time_point now) override;
 
  private:
-  void read();
+  /// Reads what the client sends next. `drained`: the last read, in this same handler,
+  /// left nothing unread, so the client has sent nothing since the event loop last
+  /// looked; then the connection waits for its bytes instead of trying a read first
+  /// that would find none (one system call less per request).
+  void read(bool drained = false);
+  /// The socket has bytes: reads them without waiting.
+  void read_ready();
   void on_read(const asio::error_code& ec, std::size_t n);
   /// Handles the received messages in order; a submission waiting for its commit
   /// holds the ones after it (and further reads) until its answer comes. `began`:
@@ -85,6 +91,9 @@ class Connection : public std::enable_shared_from_this<Connection>, public TurnC
   std::deque<客户端::SocketMsg> received_;
   Clock::time_point read_at_{};
   bool completed_any_ = false;
+  /// The last read took less than the buffer holds, and its messages are being served
+  /// in the same handler.
+  bool drained_ = false;
   std::string bad_packet_;
   std::array<uint8_t, 4096> buffer_{};
   std::deque<std::shared_ptr<const 客户端::Bytes>> outbox_;
