@@ -111,11 +111,13 @@ SqliteStorage::SqliteStorage(const std::string& path, bool durable, std::size_t 
 
 SqliteStorage::~SqliteStorage() = default;
 
-void SqliteStorage::checkpoint_in_background() {
-  if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_);
+void SqliteStorage::checkpoint_in_background(int restart_pages) {
+  if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_, restart_pages);
 }
 
 int SqliteStorage::background_checkpoints() const { return checkpointer_ ? checkpointer_->done() : 0; }
+
+int SqliteStorage::background_restarts() const { return checkpointer_ ? checkpointer_->restarts() : 0; }
 
 std::optional<std::string> SqliteStorage::setting(std::string_view key) {
   Statement& q = q_->get_setting.reset().bind(1, key);

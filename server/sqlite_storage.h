@@ -48,10 +48,13 @@ class SqliteStorage final : public Storage {
   int64_t last_notice_id() override;
 
   /// Checkpoints of the log run on a thread of their own from now on (the serving
-  /// storage; operator commands keep SQLite's own).
-  void checkpoint_in_background();
+  /// storage; operator commands keep SQLite's own). The log starts over once it
+  /// holds `restart_pages`.
+  void checkpoint_in_background(int restart_pages = WalCheckpointer::kRestartPages);
   /// Background checkpoints done so far.
   int background_checkpoints() const;
+  /// Times the background checkpoints started the log over.
+  int background_restarts() const;
 
   SqliteDb& db() { return db_; }
   /// The SQL of a leaderboard page, for one vehicle or all of them.
