@@ -19,11 +19,13 @@ namespace server {
 
 class WalCheckpointer {
  public:
-  /// The log's length, in pages, that calls for a checkpoint (SQLite's own default).
-  static constexpr int kCheckpointPages = 1000;
+  /// The log's length, in pages, that calls for a checkpoint: twice SQLite's own
+  /// default, as each checkpoint copies the leaderboard's busy index pages once
+  /// however often they were changed since the last, and syncs twice.
+  static constexpr int kCheckpointPages = 2000;
   /// The log's length, in pages, past which a checkpoint starts it over (64 MiB of
   /// 4 KiB pages): a commit may then wait for the copy of the last few pages.
-  static constexpr int kRestartPages = 16 * kCheckpointPages;
+  static constexpr int kRestartPages = 8 * kCheckpointPages;
 
   /// Takes over the checkpoints of `db`, the connection to the file at `path`.
   WalCheckpointer(SqliteDb& db, const std::string& path, int restart_pages = kRestartPages);
