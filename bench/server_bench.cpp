@@ -9,6 +9,7 @@
 // compare in the same minute). STEELSWARM_SERVER_BENCH_CPU=N runs the server, and
 // the bare commits, on core N, apart from the clients (which stand for players'
 // machines): without it everything shares the cores the benchmark was started on.
+// STEELSWARM_SERVER_BENCH_ROUNDS sets the rounds of a run (2 000 unless set).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -52,8 +53,13 @@ using 客户端::SocketMsg;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSeededRecords = 100'000;
-/// Rounds (one submission and one page read) shared out among the clients of a run.
-constexpr int kRoundsPerRun = 2'000;
+/// Rounds (one submission and one page read) shared out among the clients of a run;
+/// STEELSWARM_SERVER_BENCH_ROUNDS sets another number (a longer run, to profile the server).
+int rounds_per_run() {
+  const char* rounds = std::getenv("STEELSWARM_SERVER_BENCH_ROUNDS");
+  const int n = rounds && *rounds ? std::atoi(rounds) : 0;
+  return n > 0 ? n : 2'000;
+}
 constexpr auto kRunBound = std::chrono::seconds(30);
 constexpr auto kRawCommitTime = std::chrono::milliseconds(700);
 
@@ -382,7 +388,7 @@ void BM_ServerClients(benchmark::State& state) {
     return;
   }
   const int clients = static_cast<int>(state.range(0));
-  const int rounds = kRoundsPerRun / clients;
+  const int rounds = std::max(1, rounds_per_run() / clients);
   // On the same file system and in the same minute as the run it stands beside.
   const double raw = raw_commit_rate(f.dir());
   for (auto _ : state) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <exception>
-
-#include <time.h>
+#include <utility>
 
 #include "proto/codec/EncodeTool.h"
 #include "server/log.h"
@@ -14,20 +13,14 @@ using 客户端::EncodeTool;
 
 namespace {
 constexpr const char* kOverBudget = "used more than its share of the server's time";
-
-/// CPU time of the server's thread: what one connection's requests cost everyone else.
-std::chrono::nanoseconds thread_time() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
-}
 }  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameService& service,
-                       const ServerSettings& settings, std::shared_ptr<TimeBudget> budget, Closed on_closed)
+                       const ServerSettings& settings, std::shared_ptr<TimeBudget> budget, TurnClock& clock, Closed on_closed)
     : socket_(std::move(socket)),
       idle_timer_(socket_.get_executor()),
       budget_(std::move(budget)),
+      clock_(clock),
       service_(service),
       settings_(settings),
       on_closed_(std::move(on_closed)),
@@ -42,13 +35,35 @@ Connection::Connection(asio::ip::tcp::socket socket, std::string peer, GameServi
 void Connection::start() {
   opened_at_ = Clock::now();
   deadline_ = opened_at_ + settings_.idle_timeout;
+  asio::error_code ec;
+  socket_.non_blocking(true, ec);
   watch_deadlines();
   read();
 }
 
-void Connection::read() {
+void Connection::read(bool drained) {
+  if (drained) {
+    socket_.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& ec) {
+      if (self->closed_) return;
+      if (ec) self->on_read(ec, 0);
+      else self->read_ready();
+    });
+    return;
+  }
   socket_.async_read_some(asio::buffer(buffer_),
                           [self = shared_from_this()](const asio::error_code& ec, std::size_t n) { self->on_read(ec, n); });
+}
+
+void Connection::read_ready() {
+  asio::error_code ec;
+  // The socket does not block (start): a wake-up with nothing to read goes back to
+  // the ordinary read.
+  const std::size_t n = socket_.read_some(asio::buffer(buffer_), ec);
+  if (ec == asio::error::would_block || ec == asio::error::try_again) {
+    read();
+    return;
+  }
+  on_read(ec, n);
 }
 
 void Connection::on_read(const asio::error_code& ec, std::size_t n) {
@@ -57,17 +72,18 @@ void Connection::on_read(const asio::error_code& ec, std::size_t n) {
     close(ec == asio::error::eof ? "closed by the client" : "read failed: " + ec.message());
     return;
   }
-  const std::chrono::nanoseconds began = thread_time();
+  // The CPU time of the server's thread is what one connection's requests cost everyone else.
+  const Clock::time_point began = clock_.begin();
+  drained_ = n < buffer_.size();
   auto received = stream_.Feed(std::span<const uint8_t>(buffer_.data(), n));
-  read_at_ = Clock::now();
+  read_at_ = began;
   completed_any_ = !received.messages.empty();
   bad_packet_ = received.ok() ? std::string() : "bad packet: " + received.error;
   for (auto& msg : received.messages) received_.push_back(std::move(msg));
-  spent_ = std::chrono::nanoseconds{0};
   serve(began);
 }
 
-void Connection::serve(std::chrono::nanoseconds began) {
+void Connection::serve(Clock::time_point began) {
   const Clock::time_point now = read_at_;
   while (!received_.empty()) {
     const 客户端::SocketMsg msg = std::move(received_.front());
@@ -82,7 +98,7 @@ void Connection::serve(std::chrono::nanoseconds began) {
           self->close("request failed");
           return;
         }
-        if (self->deliver(later)) self->serve(thread_time());
+        if (self->deliver(later)) self->serve(self->clock_.begin());
       });
     } catch (const std::exception& e) {
       // Whatever went wrong stays with this connection.
@@ -91,27 +107,31 @@ void Connection::serve(std::chrono::nanoseconds began) {
       return;
     }
     if (outcome.pending) {
-      spent_ += thread_time() - began;
+      // The rest is served from another handler, after the event loop has looked again.
+      drained_ = false;
+      clock_.spent(shared_from_this(), began);
       return;
     }
     if (!deliver(outcome)) return;
   }
-  spent_ += thread_time() - began;
-  if (budget_ && !budget_->charge(spent_, now)) {
-    close(kOverBudget);
-    return;
-  }
+  // What this read's messages cost is charged at the end of the turn, which closes
+  // the connection if that is over its address's budget.
+  clock_.spent(shared_from_this(), began);
   if (!bad_packet_.empty()) {
     close(bad_packet_);
     return;
   }
   track_partial_packet(now, completed_any_);
-  read();
+  read(std::exchange(drained_, false));
+}
+
+void Connection::charge(std::chrono::nanoseconds cost, Clock::time_point now) {
+  if (!closed_ && budget_ && !budget_->charge(cost, now)) close(kOverBudget);
 }
 
 bool Connection::deliver(const GameService::Outcome& outcome) {
   for (std::size_t i = 0; i < outcome.replies.size(); ++i)
-    if (i < outcome.packets.size() && outcome.packets[i]) send_packet(*outcome.packets[i]);
+    if (i < outcome.packets.size() && outcome.packets[i]) send_packet(outcome.packets[i]);
     else send(outcome.replies[i]);
   if (!outcome.keep) {
     close("unexpected message");
@@ -133,12 +153,12 @@ void Connection::track_partial_packet(Clock::time_point now, bool completed_any)
 
 void Connection::send(const 客户端::SocketMsg& msg) {
   if (closed_) return;
-  send_packet(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg)));
+  send_packet(std::make_shared<const 客户端::Bytes>(EncodeTool::EncodePacket(EncodeTool::EncodeMsg(msg))));
 }
 
-void Connection::send_packet(客户端::Bytes packet) {
+void Connection::send_packet(std::shared_ptr<const 客户端::Bytes> packet) {
   if (closed_) return;
-  outbox_bytes_ += packet.size();
+  outbox_bytes_ += packet->size();
   outbox_.push_back(std::move(packet));
   if (outbox_bytes_ > settings_.max_pending_output) {
     close("the client does not read its replies");
@@ -149,18 +169,22 @@ void Connection::send_packet(客户端::Bytes packet) {
 
 void Connection::write() {
   writing_ = true;
-  asio::async_write(socket_, asio::buffer(outbox_.front()),
-                    [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                      if (self->closed_) return;
-                      if (ec) {
-                        self->close("write failed: " + ec.message());
-                        return;
-                      }
-                      self->outbox_bytes_ -= self->outbox_.front().size();
-                      self->outbox_.pop_front();
-                      self->writing_ = false;
-                      if (!self->outbox_.empty()) self->write();
-                    });
+  // The replies queued meanwhile leave in one system call, not one each.
+  writing_buffers_.clear();
+  for (const auto& packet : outbox_) writing_buffers_.push_back(asio::buffer(*packet));
+  asio::async_write(socket_, writing_buffers_, [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+    if (self->closed_) return;
+    if (ec) {
+      self->close("write failed: " + ec.message());
+      return;
+    }
+    for (std::size_t i = self->writing_buffers_.size(); i > 0; --i) {
+      self->outbox_bytes_ -= self->outbox_.front()->size();
+      self->outbox_.pop_front();
+    }
+    self->writing_ = false;
+    if (!self->outbox_.empty()) self->write();
+  });
 }
 
 void Connection::watch_deadlines() {

@@ -1,5 +1,6 @@
 #include "server/game_server.h"
 
+#include "proto/codec/EncodeTool.h"
 #include "server/log.h"
 
 namespace server {
@@ -10,6 +11,7 @@ GameServer::GameServer(asio::io_context& io, Storage& storage, const ServerSetti
       storage_(storage),
       settings_(settings),
       service_(storage, settings),
+      clock_([this](std::function<void()> task) { asio::post(io_, std::move(task)); }),
       acceptor_(io),
       accept_retry_(io),
       notice_timer_(io),
@@ -80,7 +82,7 @@ void GameServer::admit(tcp::socket socket) {
   socket.set_option(tcp::no_delay(true), ec);
   auto& budget = budgets_[address];
   if (!budget) budget = std::make_shared<TimeBudget>(settings_.cpu_budget, settings_.cpu_budget_window, Clock::now());
-  auto connection = std::make_shared<Connection>(std::move(socket), peer, service_, settings_, budget,
+  auto connection = std::make_shared<Connection>(std::move(socket), peer, service_, settings_, budget, clock_,
                                                  [this](Connection& c) { forget(c); });
   connections_.emplace(connection.get(), connection);
   ++per_address_[address];
@@ -102,7 +104,10 @@ void GameServer::broadcast(const 客户端::SocketMsg& msg) {
   std::vector<std::shared_ptr<Connection>> targets;
   targets.reserve(connections_.size());
   for (const auto& [ptr, c] : connections_) targets.push_back(c);
-  for (const auto& c : targets) c->send(msg);
+  // Encoded once for everyone.
+  const auto packet =
+      std::make_shared<const 客户端::Bytes>(客户端::EncodeTool::EncodePacket(客户端::EncodeTool::EncodeMsg(msg)));
+  for (const auto& c : targets) c->send_packet(packet);
 }
 
 void GameServer::poll_notices() {

@@ -14,6 +14,7 @@
 #include "server/settings.h"
 #include "server/storage.h"
 #include "server/time_budget.h"
+#include "server/turn_clock.h"
 
 namespace server {
 
@@ -46,6 +47,7 @@ class GameServer {
   Storage& storage_;
   const ServerSettings& settings_;
   GameService service_;
+  TurnClock clock_;
   asio::ip::tcp::acceptor acceptor_;
   asio::steady_timer accept_retry_;
   asio::steady_timer notice_timer_;

@@ -129,15 +129,17 @@ void GameService::page(const Session& session, Outcome& out, const SocketMsg& ms
     out.replies.push_back(game_reply(codes::kPage, Protocol::RecordArray<Dto::排行榜基础数据>{}));
     return;
   }
-  std::vector<Dto::排行榜基础数据> found = storage_.page(key->first, key->second, kPageSize, 0);
-  if (const auto it = page_packets_.find(*key); it != page_packets_.end() && same_entries(it->second.entries, found)) {
+  std::shared_ptr<const std::vector<Dto::排行榜基础数据>> found = storage_.first_page(key->first, key->second);
+  if (const auto it = page_packets_.find(*key);
+      it != page_packets_.end() && (it->second.entries == found || same_entries(*it->second.entries, *found))) {
+    it->second.entries = std::move(found);
     out.replies.push_back(game_reply(codes::kPage, it->second.shared));
     out.packets.push_back(it->second.packet);
     return;
   }
   Protocol::RecordArray<Dto::排行榜基础数据> entries;
-  entries.reserve(found.size());
-  for (const auto& e : found) entries.push_back(std::make_shared<Dto::排行榜基础数据>(e));
+  entries.reserve(found->size());
+  for (const auto& e : *found) entries.push_back(std::make_shared<Dto::排行榜基础数据>(e));
   out.replies.push_back(game_reply(codes::kPage, entries));
   // Pages for vehicles that do not exist must not grow the map without end.
   if (page_packets_.size() >= kKeptPagePackets) page_packets_.clear();

@@ -104,7 +104,8 @@ class GameService {
   /// The last answer to a first page, encoded, with the entries it was made of: a
   /// page with the same entries is not encoded again.
   struct PagePacket {
-    std::vector<Protocol::Dto::排行榜基础数据> entries;
+    /// The storage's page it was made from (the same pointer: the same entries).
+    std::shared_ptr<const std::vector<Protocol::Dto::排行榜基础数据>> entries;
     /// The reply's entries, shared by every reply made from them (nothing edits them).
     Protocol::RecordArray<Protocol::Dto::排行榜基础数据> shared;
     std::shared_ptr<const 客户端::Bytes> packet;

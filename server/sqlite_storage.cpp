@@ -111,11 +111,13 @@ SqliteStorage::SqliteStorage(const std::string& path, bool durable, std::size_t 
 
 SqliteStorage::~SqliteStorage() = default;
 
-void SqliteStorage::checkpoint_in_background() {
-  if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_);
+void SqliteStorage::checkpoint_in_background(int restart_pages) {
+  if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_, restart_pages);
 }
 
 int SqliteStorage::background_checkpoints() const { return checkpointer_ ? checkpointer_->done() : 0; }
+
+int SqliteStorage::background_restarts() const { return checkpointer_ ? checkpointer_->restarts() : 0; }
 
 std::optional<std::string> SqliteStorage::setting(std::string_view key) {
   Statement& q = q_->get_setting.reset().bind(1, key);
@@ -174,22 +176,33 @@ int32_t SqliteStorage::insert_record(const Dto::排行榜玩家战绩& record, i
 }
 
 std::vector<Dto::排行榜基础数据> SqliteStorage::page(int32_t mode, int32_t vehicle, int limit, int offset) {
-  // Only the first page the game asks for is kept, and only outside a transaction,
-  // whose rows might still be rolled back.
-  const bool first_page = limit == kPageSize && offset == 0 && sqlite3_get_autocommit(db_.get());
-  if (first_page) {
-    check_other_writers();
-    if (const auto it = pages_.find({mode, vehicle}); it != pages_.end()) return it->second;
-  }
+  // Only the first page the game asks for is kept.
+  if (limit == kPageSize && offset == 0)
+    if (const auto kept = kept_page(mode, vehicle)) return *kept;
+  return read_page(mode, vehicle, limit, offset);
+}
+
+std::shared_ptr<const std::vector<Dto::排行榜基础数据>> SqliteStorage::first_page(int32_t mode, int32_t vehicle) {
+  if (auto kept = kept_page(mode, vehicle)) return kept;
+  return std::make_shared<const std::vector<Dto::排行榜基础数据>>(read_page(mode, vehicle, kPageSize, 0));
+}
+
+std::shared_ptr<const std::vector<Dto::排行榜基础数据>> SqliteStorage::kept_page(int32_t mode, int32_t vehicle) {
+  if (!sqlite3_get_autocommit(db_.get())) return nullptr;
+  check_other_writers();
+  if (const auto it = pages_.find({mode, vehicle}); it != pages_.end()) return it->second;
+  auto read = std::make_shared<const std::vector<Dto::排行榜基础数据>>(read_page(mode, vehicle, kPageSize, 0));
+  if (pages_.size() >= kKeptPages) pages_.clear();
+  pages_.emplace(std::pair{mode, vehicle}, read);
+  return read;
+}
+
+std::vector<Dto::排行榜基础数据> SqliteStorage::read_page(int32_t mode, int32_t vehicle, int limit, int offset) {
   Statement& q = vehicle == 0 ? q_->page_all.reset().bind(1, mode).bind(2, limit).bind(3, offset)
                               : q_->page_vehicle.reset().bind(1, mode).bind(2, vehicle).bind(3, limit).bind(4, offset);
   std::vector<Dto::排行榜基础数据> out;
   while (q.step()) read_entry(q, out.emplace_back());
   q.reset();
-  if (first_page) {
-    if (pages_.size() >= kKeptPages) pages_.clear();
-    pages_.emplace(std::pair{mode, vehicle}, out);
-  }
   return out;
 }
 

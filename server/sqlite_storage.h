@@ -30,6 +30,7 @@ class SqliteStorage final : public Storage {
 
   int32_t add_record(const Protocol::Dto::排行榜玩家战绩& record, int64_t submitted_at) override;
   std::vector<Protocol::Dto::排行榜基础数据> page(int32_t mode, int32_t vehicle, int limit, int offset) override;
+  std::shared_ptr<const std::vector<Protocol::Dto::排行榜基础数据>> first_page(int32_t mode, int32_t vehicle) override;
   std::optional<Protocol::Dto::排行榜玩家战绩> record(int32_t id) override;
   bool remove_record(int32_t id) override;
   /// One transaction; each record is ranked by counting the entries ahead of it.
@@ -47,10 +48,13 @@ class SqliteStorage final : public Storage {
   int64_t last_notice_id() override;
 
   /// Checkpoints of the log run on a thread of their own from now on (the serving
-  /// storage; operator commands keep SQLite's own).
-  void checkpoint_in_background();
+  /// storage; operator commands keep SQLite's own). The log starts over once it
+  /// holds `restart_pages`.
+  void checkpoint_in_background(int restart_pages = WalCheckpointer::kRestartPages);
   /// Background checkpoints done so far.
   int background_checkpoints() const;
+  /// Times the background checkpoints started the log over.
+  int background_restarts() const;
 
   SqliteDb& db() { return db_; }
   /// The SQL of a leaderboard page, for one vehicle or all of them.
@@ -64,6 +68,11 @@ class SqliteStorage final : public Storage {
 
   /// Inserts one record; add_record and add_records forget the pages it may reach.
   int32_t insert_record(const Protocol::Dto::排行榜玩家战绩& record, int64_t submitted_at);
+  /// Reads a page from the file.
+  std::vector<Protocol::Dto::排行榜基础数据> read_page(int32_t mode, int32_t vehicle, int limit, int offset);
+  /// The kept first page, read and kept when missing; null inside a transaction,
+  /// whose rows might still be rolled back.
+  std::shared_ptr<const std::vector<Protocol::Dto::排行榜基础数据>> kept_page(int32_t mode, int32_t vehicle);
   /// Forgets the first pages of the record's mode and vehicle, and of its mode.
   void forget_pages(int32_t mode, int32_t vehicle);
   /// Forgets every kept page when another connection has changed the file since the last look.
@@ -72,7 +81,7 @@ class SqliteStorage final : public Storage {
   SqliteDb db_;
   std::unique_ptr<Statements> q_;
   /// First pages by (mode, vehicle), as of the file's data_version `pages_version_`.
-  std::map<std::pair<int32_t, int32_t>, std::vector<Protocol::Dto::排行榜基础数据>> pages_;
+  std::map<std::pair<int32_t, int32_t>, std::shared_ptr<const std::vector<Protocol::Dto::排行榜基础数据>>> pages_;
   int64_t pages_version_ = -1;
   std::string path_;
   /// Last, so that it stops before the connection closes.

@@ -4,6 +4,7 @@
 // Failures are thrown as StorageError and handled by the callers.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,12 @@ class Storage {
   /// Entries of one mode, best first (score down, play time up, older first), for
   /// one vehicle or all of them (vehicle 0).
   virtual std::vector<Protocol::Dto::排行榜基础数据> page(int32_t mode, int32_t vehicle, int limit, int offset) = 0;
+  /// The first page (kPageSize entries from the top), shared: a backend that keeps
+  /// first pages hands out the same one for as long as it stays as it is, so the
+  /// same pointer means the same entries.
+  virtual std::shared_ptr<const std::vector<Protocol::Dto::排行榜基础数据>> first_page(int32_t mode, int32_t vehicle) {
+    return std::make_shared<const std::vector<Protocol::Dto::排行榜基础数据>>(page(mode, vehicle, kPageSize, 0));
+  }
   /// The full record of an entry, none when there is no such entry.
   virtual std::optional<Protocol::Dto::排行榜玩家战绩> record(int32_t id) = 0;
   /// Removes an entry; false when there was none.

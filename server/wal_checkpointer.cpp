@@ -7,10 +7,14 @@
 
 namespace server {
 
-WalCheckpointer::WalCheckpointer(SqliteDb& db, const std::string& path) : db_(db) {
+WalCheckpointer::WalCheckpointer(SqliteDb& db, const std::string& path, int restart_pages)
+    : db_(db), restart_pages_(restart_pages) {
   // Opened here, so that a file that cannot be opened twice fails the start, not the thread.
   auto own = std::make_shared<SqliteDb>(path);
   sqlite3_busy_timeout(own->get(), 2000);
+  // A connection learns that the file is in WAL mode only once it has read it; until
+  // then a checkpoint finds no log and copies nothing.
+  own->exec("SELECT 1 FROM sqlite_schema LIMIT 1");
   // Replaces the automatic checkpoints, which would run inside the committing call.
   sqlite3_wal_hook(db_.get(), &WalCheckpointer::on_commit, this);
   thread_ = std::thread([this, own] { run(*own); });
@@ -30,6 +34,11 @@ WalCheckpointer::~WalCheckpointer() {
 int WalCheckpointer::done() const {
   std::lock_guard lock(mutex_);
   return done_;
+}
+
+int WalCheckpointer::restarts() const {
+  std::lock_guard lock(mutex_);
+  return restarts_;
 }
 
 int WalCheckpointer::on_commit(void* self, sqlite3*, const char*, int pages) {
@@ -56,8 +65,18 @@ void WalCheckpointer::run(SqliteDb& own) {
     // A busy file is tried again after the next commit; anything else is worth a line.
     if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
       log_warning("checkpoint failed: " + own.error());
+    // What the passive pass left is what was committed meanwhile: few pages to copy
+    // while the commits wait.
+    bool restarted = false;
+    if (rc == SQLITE_OK && log_pages >= restart_pages_) {
+      const int again = sqlite3_wal_checkpoint_v2(own.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+      restarted = again == SQLITE_OK;
+      if (again != SQLITE_OK && again != SQLITE_BUSY && again != SQLITE_LOCKED)
+        log_warning("checkpoint failed: " + own.error());
+    }
     lock.lock();
     ++done_;
+    if (restarted) ++restarts_;
   }
 }
 
