@@ -10,6 +10,9 @@
 // the bare commits, on core N, apart from the clients (which stand for players'
 // machines): without it everything shares the cores the benchmark was started on.
 // STEELSWARM_SERVER_BENCH_ROUNDS sets the rounds of a run (2 000 unless set).
+// STEELSWARM_SERVER_BENCH_DB=postgresql://USER@HOST:PORT/DB runs the server on that
+// (empty) database instead of a SQLite file; the raw rate stays SQLite's, as a yardstick.
+// bench/server_scale_bench runs several processes on one database.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -42,6 +45,7 @@
 #include "proto/codec/EncodeTool.h"
 #include "proto/records/Dto.h"
 #include "proto/records/战绩计算.h"
+#include "server/open_storage.h"
 #include "server/sqlite_storage.h"
 
 #include <sqlite3.h>
@@ -192,11 +196,25 @@ class Fixture {
   Fixture() {
     dir_ = std::filesystem::temp_directory_path() / ("steelswarm_server_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
-    const std::string db = (dir_ / "server.db").string();
-    {
+    const char* url = std::getenv("STEELSWARM_SERVER_BENCH_DB");
+    const std::string db = url && *url ? std::string(url) : (dir_ / "server.db").string();
+    std::mt19937 rng(7);
+    if (url && *url) {
+      // Another backend (a postgresql:// URL of an empty database, its password from
+      // PGPASSFILE or PGPASSWORD): seeded through the storage in batches of commits.
+      server::ServerSettings settings;
+      settings.database = db;
+      const auto storage = server::open_storage(settings);
+      for (int done = 0; done < kSeededRecords;) {
+        std::vector<Dto::排行榜玩家战绩> batch;
+        for (int i = 0; i < 1000 && done < kSeededRecords; ++i, ++done) batch.push_back(make_record(rng));
+        std::vector<const Dto::排行榜玩家战绩*> records;
+        for (const auto& r : batch) records.push_back(&r);
+        storage->add_records(records, 1'700'000'000 + done);
+      }
+    } else {
       // Seeded straight through the storage, in one transaction.
       server::SqliteStorage storage(db);
-      std::mt19937 rng(7);
       server::Transaction t(storage.db());
       for (int i = 0; i < kSeededRecords; ++i) storage.add_record(make_record(rng), 1'700'000'000 + i);
       t.commit();
