@@ -42,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/server_process.h"
 #include "proto/codec/EncodeTool.h"
 #include "proto/records/Dto.h"
 #include "proto/records/战绩计算.h"
@@ -153,41 +154,14 @@ class Fixture {
     static Fixture f;
     return f;
   }
-  uint16_t port() const { return port_; }
+  uint16_t port() const { return server_ ? server_->port() : 0; }
   const std::filesystem::path& dir() const { return dir_; }
   /// The server's peak resident memory (VmHWM) in KiB.
-  long peak_kib() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-      if (key == "VmHWM:" && status >> value) return value;
-      status.ignore(1 << 10, '\n');
-    }
-    return 0;
-  }
+  long peak_kib() const { return server_ ? server_->peak_kib() : 0; }
   /// The server's CPU time so far (user and system), in seconds.
-  double cpu_seconds() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    double user = 0, sys = 0;
-    // Fields after the name: state is the 3rd field, utime the 14th, stime the 15th.
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-      if (i == 14) user = std::stod(field);
-      if (i == 15) sys = std::stod(field);
-    }
-    return (user + sys) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-  }
+  double cpu_seconds() const { return server_ ? server_->cpu_seconds() : 0; }
   ~Fixture() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (log_.joinable()) log_.join();
+    server_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -222,47 +196,13 @@ class Fixture {
     const std::string config = (dir_ / "server.conf").string();
     // Every client comes from 127.0.0.1: one address, which must not run out of server time.
     std::ofstream(config) << "submission_interval = 0\nmax_connections_per_address = 1000\ncpu_budget = 100000\n";
-    start({"--listen", "127.0.0.1:0", "--db", db, "--config", config});
-  }
-
-  void start(const std::vector<std::string>& args) {
-    const char* binary = server_binary();
-    std::vector<char*> argv{const_cast<char*>(binary)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int err[2];
-    if (::pipe2(err, O_CLOEXEC) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      move_to_cpu(server_cpu());
-      ::dup2(err[1], STDERR_FILENO);
-      ::execv(binary, argv.data());
-      ::_exit(127);
-    }
-    ::close(err[1]);
-    // The log is drained all along; the first line names the port.
-    auto port_found = std::make_shared<std::atomic<int>>(0);
-    log_ = std::thread([fd = err[0], port_found] {
-      std::string text;
-      char buf[4096];
-      static const std::regex serving(R"(serving on 127\.0\.0\.1:(\d+))");
-      for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
-        if (*port_found) continue;
-        text.append(buf, static_cast<std::size_t>(n));
-        std::smatch m;
-        if (std::regex_search(text, m, serving)) *port_found = std::stoi(m[1]);
-      }
-      ::close(fd);
-    });
-    const auto until = Clock::now() + std::chrono::seconds(10);
-    while (!*port_found && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    port_ = static_cast<uint16_t>(port_found->load());
+    server_ = std::make_unique<bench_server::ServerProcess>(
+        server_binary(), std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", db, "--config", config}, server_cpu(),
+        std::chrono::seconds(10));
   }
 
   std::filesystem::path dir_;
-  pid_t pid_ = -1;
-  uint16_t port_ = 0;
-  std::thread log_;
+  std::unique_ptr<bench_server::ServerProcess> server_;
 };
 
 /// A blocking game-like client; every wait is bounded by the socket timeouts. Its

@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <pqxx/pqxx>
 
+#include "bench/server_process.h"
 #include "proto/codec/EncodeTool.h"
 #include "proto/codec/PacketStream.h"
 #include "proto/records/Dto.h"
@@ -68,63 +69,13 @@ Dto::排行榜玩家战绩 make_record(std::mt19937& rng) {
 }
 
 /// One running steelswarm-server.
-class Process {
+class Process : public bench_server::ServerProcess {
  public:
-  Process(const std::string& db, const std::string& config) {
-    const std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--db", db, "--config", config};
-    std::vector<char*> argv{const_cast<char*>(STEELSWARM_SERVER_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int err[2];
-    if (::pipe2(err, O_CLOEXEC) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(err[1], STDERR_FILENO);
-      ::execv(STEELSWARM_SERVER_BINARY, argv.data());
-      ::_exit(127);
-    }
-    ::close(err[1]);
-    auto port = std::make_shared<std::atomic<int>>(0);
-    log_ = std::thread([fd = err[0], port] {
-      std::string text;
-      char buf[4096];
-      static const std::regex serving(R"(serving on 127\.0\.0\.1:(\d+))");
-      for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
-        if (*port) continue;
-        text.append(buf, static_cast<std::size_t>(n));
-        std::smatch m;
-        if (std::regex_search(text, m, serving)) *port = std::stoi(m[1]);
-      }
-      ::close(fd);
-    });
-    const auto until = Clock::now() + std::chrono::seconds(20);
-    while (!*port && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    port_ = static_cast<uint16_t>(port->load());
-  }
-  ~Process() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (log_.joinable()) log_.join();
-  }
-  uint16_t port() const { return port_; }
+  Process(const std::string& db, const std::string& config)
+      : ServerProcess(STEELSWARM_SERVER_BINARY, {"--listen", "127.0.0.1:0", "--db", db, "--config", config}, -1,
+                      std::chrono::seconds(20)) {}
   /// Peak resident memory (VmHWM) in MiB.
-  double peak_mib() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-      if (key == "VmHWM:" && status >> value) return static_cast<double>(value) / 1024.0;
-      status.ignore(1 << 10, '\n');
-    }
-    return 0;
-  }
-
- private:
-  pid_t pid_ = -1;
-  uint16_t port_ = 0;
-  std::thread log_;
+  double peak_mib() const { return static_cast<double>(peak_kib()) / 1024.0; }
 };
 
 /// The folder, the cluster and the seeded databases shared by every run.
