@@ -2,32 +2,15 @@
 // shaped as "nothing there".
 #include <gtest/gtest.h>
 
+#include "failing_storage.h"
 #include "server/game_service.h"
 #include "server_fixture.h"
 
 namespace server_test {
 namespace {
 
-class BrokenStorage final : public server::Storage {
- public:
-  [[noreturn]] static void fail() { throw server::StorageError("disk gone"); }
-  std::optional<std::string> setting(std::string_view) override { fail(); }
-  void set_setting(std::string_view, std::string_view) override { fail(); }
-  int32_t add_record(const Dto::排行榜玩家战绩&, int64_t) override { fail(); }
-  std::vector<Dto::排行榜基础数据> page(int32_t, int32_t, int, int) override { fail(); }
-  std::optional<Dto::排行榜玩家战绩> record(int32_t) override { fail(); }
-  bool remove_record(int32_t) override { fail(); }
-  int32_t add_sponsor(std::string_view, int32_t, std::string_view) override { fail(); }
-  std::vector<Dto::赞助详细数据> sponsors() override { fail(); }
-  void add_feedback(const server::FeedbackEntry&) override { fail(); }
-  std::vector<server::FeedbackEntry> feedback(int) override { fail(); }
-  int64_t add_notice(const server::Notice&) override { fail(); }
-  std::vector<server::Notice> notices_after(int64_t) override { fail(); }
-  int64_t last_notice_id() override { fail(); }
-};
-
 TEST(StorageFailure, EveryRequestIsStillAnswered) {
-  BrokenStorage storage;
+  FailingStorage storage(FailingStorage::disk_gone, "disk gone");
   server::ServerSettings settings;
   server::GameService service(storage, settings);
   server::Session session;
