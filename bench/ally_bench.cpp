@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "content/content.h"
 #include "content/templates/友方单位.h"
 #include "content/templates/敌人_射击类.h"
@@ -30,11 +31,7 @@
 
 namespace {
 
-double 峰值内存MB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;
-}
+using bench_run::峰值内存MB;
 
 /// Drone templates summoned in the allied run, ten of each; the last ten drones are the
 /// gears of two controllers.
@@ -109,21 +106,10 @@ void BM_AlliesAgainstAThousandEnemies(benchmark::State& state) {
   size_t 敌人 = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "steelswarm_ally_bench";
-    std::filesystem::remove_all(dir);
-    游戏设置::重置为初始值();
-    连接服务器初始化::连接中 = true;
-    content::RunSettings rs;
-    rs.offline = true;
-    rs.mode = 3;  // the test scene: nothing spawns by itself
-    rs.vehicle = 201;
-    content::apply_run_settings(rs);
-    content::register_all();
+    const std::filesystem::path dir = bench_run::准备测试场景("steelswarm_ally_bench");
     eng::HeadlessApp app(7, 20000, dir);
     eng::Engine& e = app.engine();
-    e.load_scene(0);
-    for (int i = 0; i < 500 && e.scene_name() != "测试模式"; ++i) app.run_frames(1);
-    app.run_frames(2);
+    bench_run::进入测试场景(app);
     eng::Object* 玩家 = 玩家状态::玩家物体();
     const eng::Vec3 中心 = 玩家 ? 玩家->position() : eng::Vec3{};
     放置敌人(e, 中心);

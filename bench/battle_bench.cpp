@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "content/content.h"
 #include "content/templates/子弹种类.h"
 #include "content/templates/敌人_射击类.h"
@@ -174,11 +175,7 @@ constexpr int k敌人数 = 1000;
 constexpr int k目标子弹数 = 5000;
 constexpr int k每帧最多补充 = 400;
 
-double 峰值内存MB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;
-}
+using bench_run::峰值内存MB;
 
 eng::Vec3 环上(int i, int n, float r) {
   const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
@@ -262,23 +259,12 @@ void BM_FullBattle(benchmark::State& state) {
   double 对象 = 0, 堆MB = 0;
   // Each frame is timed by hand; the benchmark's own clock spans the whole run.
   for (auto _ : state) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "steelswarm_battle_bench";
-    std::filesystem::remove_all(dir);
-    游戏设置::重置为初始值();
-    连接服务器初始化::连接中 = true;
-    content::RunSettings rs;
-    rs.offline = true;
-    rs.mode = 3;  // the test scene: nothing spawns by itself
-    rs.vehicle = 201;
-    content::apply_run_settings(rs);
-    content::register_all();
+    const std::filesystem::path dir = bench_run::准备测试场景("steelswarm_battle_bench");
     游戏设置::伤害显示 = 显示数字 ? 伤害显示_ns::显示类型::实时 : 伤害显示_ns::显示类型::无;
     {
       eng::HeadlessApp app(7, 20000, dir);
       eng::Engine& e = app.engine();
-      e.load_scene(0);
-      for (int i = 0; i < 500 && e.scene_name() != "测试模式"; ++i) app.run_frames(1);
-      app.run_frames(2);
+      bench_run::进入测试场景(app);
       eng::Object* 玩家 = 玩家状态::玩家物体();
       const eng::Vec3 中心 = 玩家 ? 玩家->position() : eng::Vec3{};
       放置敌人(e, 中心);

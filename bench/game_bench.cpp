@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "bench/bench_run.h"
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_app.h"
@@ -19,11 +20,7 @@
 
 namespace {
 
-double 峰值内存MB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;
-}
+using bench_run::峰值内存MB;
 
 void BM_EndlessRunHeldStill(benchmark::State& state) {
   const int 分钟 = static_cast<int>(state.range(0));

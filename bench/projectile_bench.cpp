@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "engine/core/engine.h"
 #include "engine/core/physics.h"
 #include "engine/headless/headless_app.h"
@@ -106,11 +107,7 @@ struct 场景 {
   }
 };
 
-double 峰值内存MB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
+using bench_run::峰值内存MB;
 
 void BM_ProjectileFrame(benchmark::State& state) {
   const int live = static_cast<int>(state.range(0));

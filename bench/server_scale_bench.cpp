@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <pqxx/pqxx>
 
+#include "bench/server_bench_data.h"
 #include "bench/server_process.h"
 #include "proto/codec/EncodeTool.h"
 #include "proto/codec/PacketStream.h"
@@ -38,6 +39,8 @@
 
 namespace {
 namespace Dto = Protocol::Dto;
+using bench_server::make_record;
+using bench_server::percentile;
 using 客户端::EncodeTool;
 using 客户端::SocketMsg;
 using Clock = std::chrono::steady_clock;
@@ -45,28 +48,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSeededRecords = 100'000;
 constexpr int kRoundsPerRun = 4'000;
 constexpr auto kRunBound = std::chrono::seconds(60);
-
-Dto::排行榜玩家战绩 make_record(std::mt19937& rng) {
-  auto d = std::make_shared<Dto::排行榜详细数据>();
-  const int32_t modes[] = {1, 2, 4};
-  d->游戏模式 = modes[rng() % 3];
-  d->载具id = 101 + static_cast<int32_t>(rng() % 10);
-  d->困难等级 = static_cast<int32_t>(rng() % 60);
-  d->困难进度 = static_cast<int32_t>(rng() % 100);
-  d->金钱 = static_cast<int32_t>(rng() % 200'000);
-  d->游戏时间 = 60 + static_cast<int32_t>(rng() % 7200);
-  d->name = "玩家" + std::to_string(rng() % 100'000);
-  d->平台 = rng() % 2 ? "PC" : "安卓";
-  d->游戏版本 = "0.4.0.4";
-  d->分数 = Protocol::记录分数(*d);
-  Dto::排行榜玩家战绩 r;
-  r.数据 = d;
-  r.武器列表 = std::vector<int32_t>{1, 12, 31};
-  r.僚机武器列表 = std::vector<int32_t>{2};
-  r.被动道具 = std::vector<std::shared_ptr<Dto::排行榜数据_被动道具>>{
-      std::make_shared<Dto::排行榜数据_被动道具>(10001, 2)};
-  return r;
-}
 
 /// One running steelswarm-server.
 class Process : public bench_server::ServerProcess {
@@ -234,12 +215,6 @@ void run_client(uint16_t port, int rounds, unsigned seed, Clock::time_point unti
     }
     out.page_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
   }
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
 /// Arguments: backend (0 SQLite, 1 PostgreSQL), server processes, clients.
